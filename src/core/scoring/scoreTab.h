@@ -1,0 +1,57 @@
+#pragma once
+// scoreTab: a table of score codes (status and penalty codes and the place table)
+// with the small formula language that turns a place and a status into points.
+
+#include <string>
+#include <vector>
+
+// One score code: a three-character code right-aligned ("DNF", " 12", "###"),
+// its name, its formula and its flags (1 not an entry, 2 not excludable, 4 holds place).
+struct ScoreCode {
+    char code[4] = {0, 0, 0, 0};
+    std::string name;
+    std::string formula;
+    int flags = 0;
+
+    bool IsBlank() const { return code[0] == 0; }
+    // Reads the text form "DNF(Did Not Finish)E+1,0"; returns false (entry left blank) when it has none.
+    bool Read(const char* text);
+    // Appends the text form "%3s(%s)%s,%x" (without the list's ';').
+    void Write(std::string& out) const;
+};
+
+class scoreTab {
+public:
+    scoreTab() = default;
+    explicit scoreTab(const char* listText) { AddText(listText); }
+
+    void AddText(const char* listText);        // appends each entry of a ';'-separated list
+    void AppendCopy(const scoreTab& other);    // appends a copy of each of its entries
+    void AppendBuiltin(int method);            // the builtin list of a scoring method 0 to 6
+    void Format(std::string& out) const;       // every entry in text form, each followed by ';'
+    std::string Text() const
+    {
+        std::string s;
+        Format(s);
+        return s;
+    }
+
+    void SetSeriesCounts(int r, int x) { m_R = r; m_X = x; }
+    void SetRaceCounts(int e, int f) { m_E = e; m_F = f; }
+    // Points of one result; ResultFlags() tells what the call found.
+    float Score(int place, const char* status);
+    int ResultFlags() const { return m_flags; }
+    // The hold-place bit (4 or 0) of the first entry with this code; 1 when none matches.
+    int HoldsPlace(const char* code) const;
+
+    int GetCount() const { return static_cast<int>(m_codes.size()); }
+    const ScoreCode& Entry(int i) const { return m_codes[i]; }
+    ScoreCode& Entry(int i) { return m_codes[i]; }
+    void Add(const ScoreCode& c) { m_codes.push_back(c); }
+    void RemoveAll() { m_codes.clear(); }
+
+private:
+    std::vector<ScoreCode> m_codes;
+    int m_P = 0, m_E = 0, m_F = 0, m_R = 0, m_X = 0;
+    int m_flags = 0;
+};
