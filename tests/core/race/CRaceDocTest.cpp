@@ -205,7 +205,7 @@ TEST(CRaceDoc, LineLengthOfTheTwoWaysOfReading)
     EXPECT_EQ(std::string(direct.GetRecordField(1, 0)), std::string(93, 'x'));  // 511 bytes, then 93 and the CR
 }
 
-class ChangeLookups : public ::testing::Test {
+class RaceChangeLookups : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -225,7 +225,7 @@ protected:
     CRaceDoc race;
 };
 
-TEST_F(ChangeLookups, RegisteredIdMapsTodaysSailNumbers)
+TEST_F(RaceChangeLookups, RegisteredIdMapsTodaysSailNumbers)
 {
     struct Case {
         int index;
@@ -247,7 +247,7 @@ TEST_F(ChangeLookups, RegisteredIdMapsTodaysSailNumbers)
     EXPECT_STREQ(race.RegisteredId(-1), "123");
 }
 
-TEST_F(ChangeLookups, TodaysSkipperFindChangeAndRegisteredIdInFleet)
+TEST_F(RaceChangeLookups, TodaysSkipperFindChangeAndRegisteredIdInFleet)
 {
     EXPECT_STREQ(race.TodaysSkipper(0), "Today Skipper");
     EXPECT_STREQ(race.TodaysSkipper(5), "Today Skipper");
@@ -272,7 +272,7 @@ TEST_F(ChangeLookups, TodaysSkipperFindChangeAndRegisteredIdInFleet)
     EXPECT_STREQ(race.RegisteredIdInFleet("400", 'B'), "401");
 }
 
-TEST_F(ChangeLookups, NextFleetRecordWalksFromTheCursor)
+TEST_F(RaceChangeLookups, NextFleetRecordWalksFromTheCursor)
 {
     std::vector<std::string> seen;
     race.cursor = -1;
