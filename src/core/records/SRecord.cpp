@@ -228,7 +228,7 @@ const char* SRecord::Get(int index, int sub, char* buf) const
     }
     std::string_view v = srec::Subfield(s, sub);
     char* out = buf ? buf : g_subBuffer;
-    std::memcpy(out, v.data(), v.size());
+    if (!v.empty()) std::memcpy(out, v.data(), v.size());
     out[v.size()] = '\0';
     return out;
 }
