@@ -2,6 +2,8 @@
 // The properties report: every setting of the event or of a fleet as a table with the raw
 // value and its meaning; and the local Portsmouth handicap table.
 
+#include "reports/ReportCommand.h"
+
 #include <string>
 #include <vector>
 
