@@ -163,6 +163,7 @@ QAction* CMainFrame::Action(int id)
     }
     addAction(a);  // keeps the keys working while the action is in no menu
     m_actions[id] = a;
+    UpdateAction(id, a);
     return a;
 }
 
@@ -190,24 +191,34 @@ void CMainFrame::Dispatch(int id)
 
 void CMainFrame::UpdateCommandUI()
 {
-    CView* view = ActiveView();
-    for (auto& [id, action] : m_actions) {
-        switch (id) {
-        case Cmd::ViewToolbar: action->setEnabled(true); action->setChecked(m_toolBar->isVisible()); continue;
-        case Cmd::ViewStatusBar: action->setEnabled(true); action->setChecked(statusBar()->isVisible()); continue;
-        case Cmd::WindowCascade:
-        case Cmd::WindowTile: action->setEnabled(!m_area->subWindowList().isEmpty()); continue;
-        default: break;
-        }
-        CmdUI ui;
-        if (!(view && view->OnUpdateCommand(id, ui)))
-            m_app.OnUpdateCommand(id, ui);
-        action->setEnabled(ui.enabled);
-        action->setCheckable(ui.checkable);
-        if (ui.checkable)
-            action->setChecked(ui.checked);
-    }
+    for (auto& [id, action] : m_actions)
+        UpdateAction(id, action);
     UpdateTitle();
+}
+
+void CMainFrame::UpdateAction(int id, QAction* action)
+{
+    switch (id) {
+    case Cmd::ViewToolbar:
+        action->setEnabled(true);
+        action->setChecked(m_toolBar->isVisible());
+        return;
+    case Cmd::ViewStatusBar:
+        action->setEnabled(true);
+        action->setChecked(statusBar()->isVisible());
+        return;
+    case Cmd::WindowCascade:
+    case Cmd::WindowTile: action->setEnabled(!m_area->subWindowList().isEmpty()); return;
+    default: break;
+    }
+    CView* view = ActiveView();
+    CmdUI ui;
+    if (!(view && view->OnUpdateCommand(id, ui)))
+        m_app.OnUpdateCommand(id, ui);
+    action->setEnabled(ui.enabled);
+    action->setCheckable(ui.checkable);
+    if (ui.checkable)
+        action->setChecked(ui.checked);
 }
 
 void CMainFrame::ShowMenu(int id)

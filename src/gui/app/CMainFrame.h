@@ -56,6 +56,7 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     void ShowMenu(int id);
     void ShowToolbar(int id);
+    void UpdateAction(int id, QAction* action);
     void UpdateRecentActions();
     void UpdateTitle();
 

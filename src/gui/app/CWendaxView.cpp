@@ -77,10 +77,8 @@ CWendaxView::CWendaxView(CWendaxDoc* doc, QWidget* parent) : CView(doc, parent)
     m_scroll->viewport()->setAutoFillBackground(true);
     m_scroll->viewport()->setPalette(m_canvas->palette());
     m_scroll->viewport()->installEventFilter(this);
-    m_scroll->horizontalScrollBar()->setPageStep(300);
-    m_scroll->verticalScrollBar()->setPageStep(320);
-    m_scroll->horizontalScrollBar()->setSingleStep(40);
-    m_scroll->verticalScrollBar()->setSingleStep(40);
+    m_scroll->horizontalScrollBar()->setSingleStep(kLineStep);
+    m_scroll->verticalScrollBar()->setSingleStep(kLineStep);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -293,14 +291,14 @@ void CWendaxView::keyPressEvent(QKeyEvent* event)
     QScrollBar* v = m_scroll->verticalScrollBar();
     QScrollBar* h = m_scroll->horizontalScrollBar();
     switch (event->key()) {
-    case Qt::Key_PageUp: v->setValue(v->value() - v->pageStep()); break;
-    case Qt::Key_PageDown: v->setValue(v->value() + v->pageStep()); break;
+    case Qt::Key_PageUp: v->setValue(v->value() - kPageHeight); break;
+    case Qt::Key_PageDown: v->setValue(v->value() + kPageHeight); break;
     case Qt::Key_Home: v->setValue(0); h->setValue(0); break;
     case Qt::Key_End: v->setValue(v->maximum()); h->setValue(h->maximum()); break;
-    case Qt::Key_Up: v->setValue(v->value() - v->singleStep()); break;
-    case Qt::Key_Down: v->setValue(v->value() + v->singleStep()); break;
-    case Qt::Key_Left: h->setValue(h->value() - h->singleStep()); break;
-    case Qt::Key_Right: h->setValue(h->value() + h->singleStep()); break;
+    case Qt::Key_Up: v->setValue(v->value() - kLineStep); break;
+    case Qt::Key_Down: v->setValue(v->value() + kLineStep); break;
+    case Qt::Key_Left: h->setValue(h->value() - kLineStep); break;
+    case Qt::Key_Right: h->setValue(h->value() + kLineStep); break;
     default: CView::keyPressEvent(event); return;
     }
     event->accept();
