@@ -12,6 +12,7 @@
 #include "setup/selectFleetBox.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -256,4 +257,14 @@ TEST_F(EventCommands, FleetBoxTakesLettersOnlyInUpperCase)
     EXPECT_EQ(dlg.Letter(), 'B');
     dlg.SetAllAvailable(true);
     EXPECT_TRUE(dlg.AllBox()->isEnabled());
+}
+
+TEST_F(EventCommands, RegistrationReportWritesAPageOfTheEvent)
+{
+    ASSERT_TRUE(Enabled(Cmd::RegistrationByFleet));
+    Frame().Action(Cmd::RegistrationByFleet)->trigger();
+    ASSERT_FALSE(doc->reportPages.IsEmpty());
+    EXPECT_TRUE(QFileInfo::exists(ToQ(doc->reportPages.Get(0))));
+    // Its page list is not empty now, but no report window can show it yet.
+    EXPECT_FALSE(Enabled(Cmd::ReportView));
 }

@@ -5,6 +5,7 @@
 #include "app/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "app/RaceRecordsView.h"
+#include "app/ReportCommands.h"
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
@@ -102,6 +103,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     m_docs->SetMdiArea(m_mainFrame->MdiArea());
     AppPrompter().SetParent(m_mainFrame.get());
     CWendaxView::ConnectBuiltinCommands();
+    ConnectReportCommands();
     m_mainFrame->showMaximized();
 
     switch (line.kind) {
