@@ -199,6 +199,7 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
             }
         }
         const char* skipper = isUnknown ? nullptr : race.TodaysSkipper(i);
+        if (skipper && !*skipper) skipper = nullptr;
         std::string entrant = w.entrantText(reg, skipper);
         w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rec.Get(3)));
         if (rec.HasValue(4)) w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rec.Get(4)));

@@ -369,7 +369,7 @@ void ReportRaceTop(CWendaxDoc& doc, int race, ReportRun& run)
     Close(w, run);
 }
 
-bool RunReportCommand(CWendaxDoc& doc, int id, const ReportArgs& args, ReportRun& run)
+bool RunReportCommand(CWendaxDoc& doc, int id, const ReportTarget& args, ReportRun& run)
 {
     switch (id) {
     case 32787:

@@ -16,7 +16,7 @@ struct ReportRun {
 
 // What a command needs besides the event: the fleet (1..26) of a one-fleet command, the
 // race (1..99) of a race command, the group / from / fleet list name of a named command.
-struct ReportArgs {
+struct ReportTarget {
     int fleet = 0;
     int race = 0;
     std::string name;
@@ -47,7 +47,7 @@ void ReportRaceTop(CWendaxDoc& doc, int race, ReportRun& run);            // 328
 
 // Runs the command `id` with its arguments (the answers of its dialogs). False when the
 // id is not one of these commands or a named fleet list does not exist.
-bool RunReportCommand(CWendaxDoc& doc, int id, const ReportArgs& args, ReportRun& run);
+bool RunReportCommand(CWendaxDoc& doc, int id, const ReportTarget& args, ReportRun& run);
 
 // The index of the fleet list named `name` (ignoring case) in the event's fleet lists; -1 when none.
 int FindFleetList(const CWendaxDoc& doc, const std::string& name);

@@ -16,7 +16,7 @@ std::string ReportGroup(const SRecord& reg) { return reg.GetStr(2, 2); }
 
 bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
-// "Tie"/"PT", "NQ"/"QW", "extra" and the like come from the table as blank-separated words.
+// The shape of the table: format digit, optional columns, column count V and entrant span S.
 struct Layout {
     char format = '2';
     bool division = false;
@@ -110,7 +110,9 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
     lay.groupColumn = w.option(6) == 'T';
     lay.V = 3 + (lay.division ? 1 : 0) + (lay.groupColumn ? 1 : 0);
     lay.S = (lay.format == '2' || lay.format == '3') ? s.columns : 1;
-    bool qualifiersOnly = w.option(0) == 'c';
+    // "Qualifier Only" stores the report letter in lower case ('s' from the default 'S').
+    char letter = w.option(0);
+    bool qualifiersOnly = letter >= 'a' && letter <= 'z';
 
     int written = 0;
     for (int position = s.NextRow(true); position; position = s.NextRow(false)) {
