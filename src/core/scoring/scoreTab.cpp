@@ -67,8 +67,8 @@ const char* const kListD[] = {
     "RAF(Retired After Finishing)0,0",
     "RDG(Redress Given)P,4",
     "OCS(On Course Side at the start, Rule 29.1, 30.1)0,0",
-    "SCP(Scoring Penalty, Rule 44.3)E+1-P-%20Ev0,4",
-    "ZFP(20% Penalty, Rule 30.2)E+1-P-%20Ev0,4",
+    "SCP(Scoring Penalty, Rule 44.3)E%20+P-1^E+1,4",
+    "ZFP(20% Penalty, Rule 30.2)E%20+P-1^E+1,4",
     "###()E+1-P,0",
 };
 

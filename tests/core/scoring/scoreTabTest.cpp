@@ -92,16 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // E%40 = 6 gives the points of place 6, 11.7; 3 + 11.7 below the points of E+1
                       ResultCase{scoreTab::kBonusPoint, "ARB", 3, 14.7f, 4}));
 
-// The high point penalty formula "E+1-P-%20Ev0" reads as written: after "-%20" the
-// pending "%" is applied again with E, then "v0"; E makes the result place-valued.
+// High point penalties work on places: the place moves back by 20% of the entries,
+// no further than E+1, and the place table turns it into points (E+1-place). So a
+// penalised boat never scores more than its finish: with E = 15, third place gives
+// 13 points and a 20% penalty 10.
 INSTANTIATE_TEST_SUITE_P(
     HighPointCodes, ScoreResult,
     ::testing::Values(ResultCase{scoreTab::kHighPoint, "", 1, 15, 0}, ResultCase{scoreTab::kHighPoint, "DNF", 3, 0, 0},
                       ResultCase{scoreTab::kHighPoint, "DNC", 3, 0, 1}, ResultCase{scoreTab::kHighPoint, "DNE", 3, 0, 2},
                       ResultCase{scoreTab::kHighPoint, "RDG", 3, 3, 4},
-                      // 13 -> %20 -> 3 -> %E -> 0 -> v0 -> 0 as a place -> E+1-0
-                      ResultCase{scoreTab::kHighPoint, "ZFP", 3, 16, 4},
-                      ResultCase{scoreTab::kHighPointPercent, "SCP", 3, 16, 4},
+                      // 15%20 = 3; 3+3-1 = 5; min(5, 15) + 1 = place 6 -> 16-6
+                      ResultCase{scoreTab::kHighPoint, "ZFP", 3, 10, 4},
+                      ResultCase{scoreTab::kHighPointPercent, "SCP", 3, 10, 4},
+                      ResultCase{scoreTab::kHighPoint, "SCP", 1, 12, 4},
+                      // 3+14-1 = 16 is capped at E, +1: place 16, no points left
+                      ResultCase{scoreTab::kHighPoint, "ZFP", 14, 0, 4},
                       ResultCase{scoreTab::kHighPointPercent, "", 15, 1, 0},
                       ResultCase{scoreTab::kHighPoint, "TIE", 3, 3, 0x20}));  // list D has no TIE
 
@@ -145,7 +150,7 @@ TEST(ScoreTabBuiltin, KeepsTheStoredTextOfEntries)
     EXPECT_NE(series.find("TIE(Finish Position Tie)P?,4;"), std::string::npos);
     std::string high = Builtin(scoreTab::kHighPoint).Text();
     EXPECT_NE(high.find("BFD(Black Flag, Rule 30.3)0,0;"), std::string::npos);
-    EXPECT_NE(high.find("SCP(Scoring Penalty, Rule 44.3)E+1-P-%20Ev0,4;"), std::string::npos);
+    EXPECT_NE(high.find("SCP(Scoring Penalty, Rule 44.3)E%20+P-1^E+1,4;"), std::string::npos);
     EXPECT_NE(high.find("###()E+1-P,0;"), std::string::npos);
     EXPECT_EQ(Builtin(scoreTab::kBonusPoint).Text().substr(0, 16), "  1(First)0.0,0;");
 }
