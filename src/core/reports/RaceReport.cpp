@@ -3,6 +3,7 @@
 #include "event/CWendaxDoc.h"
 #include "race/CRaceDoc.h"
 #include "records/SRecord.h"
+#include "reports/ReportCommand.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/SeriesReport.h"
@@ -77,7 +78,7 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
     if (!options) options = reportOptions(doc, 'b', fleet);
     w.setOptions(options);
     const char L = static_cast<char>('@' + fleet);
-    const int type = rpt::FleetEventType(doc, fleet);
+    const int type = FleetEventType(doc, fleet);
     const bool divisions = type == kTypeStartDivisions;
     const bool portsmouth = (type & kTypePortsmouth) != 0;
     const bool missingList = full && (w.option(1) == '2' || w.option(1) == '3');

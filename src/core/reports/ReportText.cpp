@@ -32,14 +32,6 @@ std::string NbspLead(const std::string& number)
     return number;
 }
 
-int FleetEventType(const CWendaxDoc& doc, int fleet)
-{
-    const evtControl* own = doc.Slot(fleet);
-    if (own && (own->flags & kSlotOwnOptions)) return own->eventType;
-    const evtControl* event = doc.Slot(0);
-    return event ? event->eventType : 0;
-}
-
 int FleetTopNumber(const CWendaxDoc& doc, int fleet)
 {
     const evtControl* slot = doc.Slot(fleet);

@@ -14,9 +14,6 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A printf-formatted number whose text begins with a blank gets "&nbsp;" in place of that blank.
 std::string NbspLead(const std::string& number);
 
-// The event type in force for a fleet: its own when it has its own name/type options, else the event's.
-int FleetEventType(const CWendaxDoc& doc, int fleet);
-
 // Lines on a top # report: digit 1 of the fleet's name options, 3 when it is not '1' to '9'.
 int FleetTopNumber(const CWendaxDoc& doc, int fleet);
 

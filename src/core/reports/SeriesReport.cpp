@@ -1,6 +1,7 @@
 #include "reports/SeriesReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "reports/ReportCommand.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
@@ -106,7 +107,7 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
     char f = w.option(1);
     // Format digits the options page does not produce are laid out as two lines.
     lay.format = (f == '0' || f == '1' || f == '3') ? f : '2';
-    lay.division = rpt::FleetEventType(doc, s.fleet) == kTypeStartDivisions;
+    lay.division = FleetEventType(doc, s.fleet) == kTypeStartDivisions;
     lay.groupColumn = w.option(6) == 'T';
     lay.V = 3 + (lay.division ? 1 : 0) + (lay.groupColumn ? 1 : 0);
     lay.S = (lay.format == '2' || lay.format == '3') ? s.columns : 1;

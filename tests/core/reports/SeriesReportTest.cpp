@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -19,7 +19,7 @@ RaceResult Place(int place, const char* code = "", float points = 0, int comment
 {
     RaceResult r;
     r.place = static_cast<int16_t>(place);
-    std::strncpy(r.code, code, 3);
+    std::snprintf(r.code, sizeof r.code, "%s", code);
     r.points = points;
     r.commentNumber = static_cast<int16_t>(comment);
     r.flags = flags;
@@ -174,7 +174,10 @@ TEST_F(SeriesReportTest, TopGroupFromAndQualifierFiltersChooseTheBoatsWritten)
         "B4;;A,Master;S4;Lakeside;", "B5;;A,Junior;S5;Lakeside;",
     };
     int i = 0;
-    for (const char* b : boats) AddBoat(b, static_cast<float>(++i), {Place(i), Place(i)}, i == 1 ? kRowNotQualified : 0);
+    for (const char* b : boats) {
+        ++i;
+        AddBoat(b, static_cast<float>(i), {Place(i), Place(i)}, i == 1 ? kRowNotQualified : 0);
+    }
 
     struct Case {
         int top;

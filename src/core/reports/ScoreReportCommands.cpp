@@ -1,4 +1,4 @@
-#include "reports/ReportCommands.h"
+#include "reports/ScoreReportCommands.h"
 
 #include "event/CWendaxDoc.h"
 #include "race/CRaceDoc.h"
@@ -22,10 +22,7 @@ std::string EventBase(const CWendaxDoc& doc) { return rpt::FleetBase(doc, 0); }
 std::vector<int> ActiveFleets(CWendaxDoc& doc)
 {
     doc.RebuildActiveFleets();
-    std::vector<int> fleets;
-    for (int f = 1; f <= 26; ++f)
-        if (rpt::FleetActive(doc, f)) fleets.push_back(f);
-    return fleets;
+    return ActiveFleetSlots(doc);
 }
 
 void MarkHasReports(CWendaxDoc& doc, int fleet)
@@ -33,24 +30,7 @@ void MarkHasReports(CWendaxDoc& doc, int fleet)
     if (evtControl* slot = doc.Slot(fleet)) slot->flags |= kSlotHasReports;
 }
 
-// Opens a page; on failure the run is marked failed.
-bool Open(RptFile& w, const std::string& name, ReportRun& run)
-{
-    if (w.openReport(name)) return true;
-    run.failed = true;
-    return false;
-}
-
-// Writes the page file and notes its path; false when it could not be written.
-bool Close(RptFile& w, ReportRun& run)
-{
-    if (!w.close()) {
-        run.failed = true;
-        return false;
-    }
-    run.pages.push_back(w.path());
-    return true;
-}
+using Pages = std::vector<std::string>*;
 
 std::unique_ptr<seriesScore> Score(CWendaxDoc& doc, int fleet, RaceDocCache& races, int subRange = 0)
 {
@@ -60,25 +40,25 @@ std::unique_ptr<seriesScore> Score(CWendaxDoc& doc, int fleet, RaceDocCache& rac
 }
 
 // One fleet's own series page; the fleet is marked as having reports.
-bool SeriesFleetPage(CWendaxDoc& doc, int fleet, RaceDocCache& races, ReportRun& run)
+ReportStatus SeriesFleetPage(CWendaxDoc& doc, int fleet, RaceDocCache& races, Pages pages)
 {
     RptFile w(doc);
-    if (!Open(w, rpt::FleetBase(doc, fleet), run)) return false;
+    if (!w.openReport(rpt::FleetBase(doc, fleet))) return kReportWriteFailed;
     w.writeHead(fleet, kKindSeries);
     auto s = Score(doc, fleet, races);
     seriesReport(w, s.get());
     w.writeTail();
-    if (!Close(w, run)) return false;
+    if (FinishPage(w, pages) != kReportDone) return kReportWriteFailed;
     MarkHasReports(doc, fleet);
-    return true;
+    return kReportDone;
 }
 
 // A group or from page: every active fleet's boats of that group / club.
-void FilteredPage(CWendaxDoc& doc, const std::string& value, bool byGroup, RaceDocCache& races, ReportRun& run)
+ReportStatus FilteredPage(CWendaxDoc& doc, const std::string& value, bool byGroup, RaceDocCache& races, Pages pages)
 {
     RptFile w(doc);
     std::string name = !value.empty() ? value : (byGroup ? "NULL" : "Unknown");
-    if (!Open(w, name, run)) return;
+    if (!w.openReport(name)) return kReportWriteFailed;
     w.writeHead(0, kKindSeries);
     w.write(std::string(byGroup ? "<h3>Scores for Boats in Group '" : "<h3>Scores for Boats From '") + value +
             "'</h3>");
@@ -89,7 +69,7 @@ void FilteredPage(CWendaxDoc& doc, const std::string& value, bool byGroup, RaceD
         if (boats == 0) w.rewindToMark();
     }
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
 std::vector<std::string> Fields(const SRecord& list)
@@ -147,32 +127,26 @@ const SRecord* RaceTitle(const CRaceDoc& race) { return race.title.get(); }
 
 }  // namespace
 
-int FindFleetList(const CWendaxDoc& doc, const std::string& name)
+ReportStatus ReportSeriesFleet(CWendaxDoc& doc, int fleet, Pages pages)
 {
-    for (int i = 0; i < doc.fleetLists.GetCount(); ++i)
-        if (doc.fleetLists.HasValue(i) && rpt::SameNoCase(doc.fleetLists.GetStr(i, 1), name)) return i;
-    return -1;
-}
-
-void ReportSeriesFleet(CWendaxDoc& doc, int fleet, ReportRun& run)
-{
-    if (fleet < 1 || fleet > 26) return;
+    if (fleet < 1 || fleet > 26) return kReportBadArgument;
     RaceDocCache races(doc);
-    SeriesFleetPage(doc, fleet, races, run);
+    return SeriesFleetPage(doc, fleet, races, pages);
 }
 
-void ReportSeriesActive(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportSeriesActive(CWendaxDoc& doc, Pages pages)
 {
     RaceDocCache races(doc);
     for (int f : ActiveFleets(doc))
-        if (!SeriesFleetPage(doc, f, races, run)) return;
+        if (SeriesFleetPage(doc, f, races, pages) != kReportDone) return kReportWriteFailed;
+    return kReportDone;
 }
 
-void ReportSeriesTop(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportSeriesTop(CWendaxDoc& doc, Pages pages)
 {
     RaceDocCache races(doc);
     RptFile w(doc);
-    if (!Open(w, EventBase(doc) + "_sum", run)) return;
+    if (!w.openReport(EventBase(doc) + "_sum")) return kReportWriteFailed;
     w.writeHead(0, kKindNone);
     for (int f : ActiveFleets(doc)) {
         w.writeFleetSection(f, kKindNone);
@@ -180,14 +154,14 @@ void ReportSeriesTop(CWendaxDoc& doc, ReportRun& run)
         seriesReport(w, s.get(), rpt::FleetTopNumber(doc, f));
     }
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-void ReportSeriesStarts(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportSeriesStarts(CWendaxDoc& doc, Pages pages)
 {
     RaceDocCache races(doc);
     RptFile w(doc);
-    if (!Open(w, EventBase(doc) + "_Start", run)) return;
+    if (!w.openReport(EventBase(doc) + "_Start")) return kReportWriteFailed;
     w.writeHead(0, kKindNone);
     w.writeHeading(2, "Series - Start and Message Summary");
     for (int f : ActiveFleets(doc)) {
@@ -196,81 +170,87 @@ void ReportSeriesStarts(CWendaxDoc& doc, ReportRun& run)
         startsReport(w, s->raceHeaders, reportOptions(doc, 'c', f));
     }
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-void ReportGroup(CWendaxDoc& doc, const std::string& group, ReportRun& run)
+ReportStatus ReportGroup(CWendaxDoc& doc, const std::string& group, Pages pages)
 {
     RaceDocCache races(doc);
-    FilteredPage(doc, group, true, races, run);
+    return FilteredPage(doc, group, true, races, pages);
 }
 
-void ReportGroupAll(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportGroupAll(CWendaxDoc& doc, Pages pages)
 {
     ActiveFleets(doc);
     std::vector<std::string> groups = Fields(doc.CollectGroups());
     RaceDocCache races(doc);
-    for (const std::string& g : groups) {
-        FilteredPage(doc, g, true, races, run);
-        if (run.failed) return;
-    }
+    for (const std::string& g : groups)
+        if (FilteredPage(doc, g, true, races, pages) != kReportDone) return kReportWriteFailed;
+    return kReportDone;
 }
 
-void ReportFrom(CWendaxDoc& doc, const std::string& from, ReportRun& run)
+ReportStatus ReportFrom(CWendaxDoc& doc, const std::string& from, Pages pages)
 {
     RaceDocCache races(doc);
-    FilteredPage(doc, from, false, races, run);
+    return FilteredPage(doc, from, false, races, pages);
 }
 
-void ReportFromAll(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportFromAll(CWendaxDoc& doc, Pages pages)
 {
     ActiveFleets(doc);
     std::vector<std::string> clubs = Fields(doc.CollectClubs());
     RaceDocCache races(doc);
-    for (const std::string& c : clubs) {
-        FilteredPage(doc, c, false, races, run);
-        if (run.failed) return;
-    }
+    for (const std::string& c : clubs)
+        if (FilteredPage(doc, c, false, races, pages) != kReportDone) return kReportWriteFailed;
+    return kReportDone;
 }
 
-void ReportSubSeries(CWendaxDoc& doc, int race, ReportRun& run)
+ReportStatus ReportSubSeries(CWendaxDoc& doc, int race, Pages pages)
 {
-    if (race < 1 || race > 99) return;
+    if (race < 1 || race > 99) return kReportBadArgument;
     RaceDocCache races(doc);
     CRaceDoc* raceDoc = races.Get(race);
-    bool wasOpen = raceDoc && RaceDocCache::FindOpen(raceDoc->PathName()) == raceDoc;
+    const bool wasOpen = raceDoc && RaceDocCache::FindOpen(raceDoc->PathName()) == raceDoc;
+    ReportStatus status = kReportDone;
     for (int f : ActiveFleets(doc)) {
         RptFile w(doc);
-        if (!Open(w, rpt::Format("%s_S%02d", rpt::FleetBase(doc, f).c_str(), race), run)) break;
+        if (!w.openReport(rpt::Format("%s_S%02d", rpt::FleetBase(doc, f).c_str(), race))) {
+            status = kReportWriteFailed;
+            break;
+        }
         w.writeHead(f, kKindSeries);
         auto s = Score(doc, f, races, race | (race << 8));
         seriesReport(w, s.get());
         w.writeTail();
-        if (!Close(w, run)) break;
+        if (FinishPage(w, pages) != kReportDone) {
+            status = kReportWriteFailed;
+            break;
+        }
         MarkHasReports(doc, f);
         if (raceDoc) StoreSeriesOrder(*raceDoc, f, s->EntriesList());
     }
     // A race read for this run is written back now; an open one stays changed for its window.
-    if (raceDoc && !wasOpen && raceDoc->IsModified()) raceDoc->WriteBack();
+    if (raceDoc && !wasOpen && raceDoc->IsModified() && !raceDoc->WriteBack()) status = kReportWriteFailed;
+    return status;
 }
 
-void ReportIndexPage(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportIndexPage(CWendaxDoc& doc, Pages pages)
 {
     ActiveFleets(doc);
     RptFile w(doc);
-    if (!Open(w, EventBase(doc) + "_ix", run)) return;
+    if (!w.openReport(EventBase(doc) + "_ix")) return kReportWriteFailed;
     w.writeHead(0, kKindNone);
     fleetIndexTable(w, 0, 1, nullptr);
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-void ReportCombined(CWendaxDoc& doc, ReportRun& run)
+ReportStatus ReportCombined(CWendaxDoc& doc, Pages pages)
 {
     std::vector<int> fleets = ActiveFleets(doc);
     RaceDocCache races(doc);
     RptFile w(doc);
-    if (!Open(w, EventBase(doc), run)) return;
+    if (!w.openReport(EventBase(doc))) return kReportWriteFailed;
     w.writeHead(0, kKindSeries);
     fleetIndexTable(w, -1, 1, nullptr);
     for (int f : fleets) {
@@ -280,26 +260,23 @@ void ReportCombined(CWendaxDoc& doc, ReportRun& run)
         seriesReport(w, s.get());
     }
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-bool ReportCombinedList(CWendaxDoc& doc, const std::string& listName, ReportRun& run)
+ReportStatus ReportCombinedList(CWendaxDoc& doc, const std::string& listName, Pages pages)
 {
-    int index = FindFleetList(doc, listName);
-    if (index < 0) return false;
-    const std::string name = doc.fleetLists.GetStr(index, 1);
-    const std::string options = doc.fleetLists.GetStr(index, 2);
-    const std::string members = doc.fleetLists.GetStr(index, 3);
-    const std::string title = doc.fleetLists.GetStr(index, 4);
-    int type = options.size() >= 2 && options[1] >= '0' && options[1] <= '9' ? options[1] - '0' : 0;
+    ReportFleetList list;
+    if (!FindReportFleetList(doc, listName, &list)) return kReportBadArgument;
+    int type = list.options.size() >= 2 && list.options[1] >= '0' && list.options[1] <= '9' ? list.options[1] - '0' : 0;
 
+    ActiveFleets(doc);
     RaceDocCache races(doc);
     RptFile w(doc);
-    if (!Open(w, name, run)) return true;
+    if (!w.openReport(list.name)) return kReportWriteFailed;
     w.writeHead(0, kKindSeries);
-    if (!title.empty()) w.writeHeading(2, title);
-    fleetIndexTable(w, -1, type, members.c_str());
-    for (char c : rpt::MembersBeforeDivider(members)) {
+    if (!list.title.empty()) w.writeHeading(2, list.title);
+    fleetIndexTable(w, -1, type, list.members.c_str());
+    for (char c : rpt::MembersBeforeDivider(list.members)) {
         if (c < 'A' || c > 'Z') continue;
         int f = c - '@';
         w.pageBreak();
@@ -308,56 +285,56 @@ bool ReportCombinedList(CWendaxDoc& doc, const std::string& listName, ReportRun&
         seriesReport(w, s.get());
     }
     w.writeTail();
-    Close(w, run);
-    return true;
+    return FinishPage(w, pages);
 }
 
-void ReportRaceSummary(CWendaxDoc& doc, int race, ReportRun& run)
+ReportStatus ReportRaceSummary(CWendaxDoc& doc, int race, Pages pages)
 {
-    if (race < 1 || race > 99) return;
+    if (race < 1 || race > 99) return kReportBadArgument;
     RaceDocCache races(doc);
     std::unique_ptr<CRaceDoc> empty;
     CRaceDoc& r = RaceFor(races, race, empty);
     RptFile w(doc);
-    if (!Open(w, rpt::Format("summary_%02d", race), run)) return;
+    if (!w.openReport(rpt::Format("summary_%02d", race))) return kReportWriteFailed;
     w.writeHead(0, kKindNone);
     w.writeFleetHeader(RaceTitle(r));
     raceSummary(w, r);
     w.writeFooterLine(RaceTitle(r));
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-void ReportRaceByFleet(CWendaxDoc& doc, int race, ReportRun& run)
+ReportStatus ReportRaceByFleet(CWendaxDoc& doc, int race, Pages pages)
 {
-    if (race < 1 || race > 99) return;
+    if (race < 1 || race > 99) return kReportBadArgument;
     RaceDocCache races(doc);
     std::unique_ptr<CRaceDoc> empty;
     CRaceDoc& r = RaceFor(races, race, empty);
     for (int f : ActiveFleets(doc)) {
         RptFile w(doc);
-        if (!Open(w, rpt::Format("%s_%02d", rpt::FleetBase(doc, f).c_str(), race), run)) return;
+        if (!w.openReport(rpt::Format("%s_%02d", rpt::FleetBase(doc, f).c_str(), race))) return kReportWriteFailed;
         w.writeHead(f, kKindNone);
         w.writeFleetHeader(RaceTitle(r));
         if (raceReport(w, r, f) > 0) {
             w.writeFooterLine(RaceTitle(r));
             w.writeTail();
-            if (!Close(w, run)) return;
+            if (FinishPage(w, pages) != kReportDone) return kReportWriteFailed;
             MarkHasReports(doc, f);
         } else {
             w.discard();
         }
     }
+    return kReportDone;
 }
 
-void ReportRaceTop(CWendaxDoc& doc, int race, ReportRun& run)
+ReportStatus ReportRaceTop(CWendaxDoc& doc, int race, Pages pages)
 {
-    if (race < 1 || race > 99) return;
+    if (race < 1 || race > 99) return kReportBadArgument;
     RaceDocCache races(doc);
     std::unique_ptr<CRaceDoc> empty;
     CRaceDoc& r = RaceFor(races, race, empty);
     RptFile w(doc);
-    if (!Open(w, rpt::Format("racetop_%02d", race), run)) return;
+    if (!w.openReport(rpt::Format("racetop_%02d", race))) return kReportWriteFailed;
     w.writeHead(0, kKindNone);
     w.writeFleetHeader(RaceTitle(r));
     for (int f : ActiveFleets(doc)) {
@@ -366,32 +343,32 @@ void ReportRaceTop(CWendaxDoc& doc, int race, ReportRun& run)
     }
     w.writeFooterLine(RaceTitle(r));
     w.writeTail();
-    Close(w, run);
+    return FinishPage(w, pages);
 }
 
-bool RunReportCommand(CWendaxDoc& doc, int id, const ReportTarget& args, ReportRun& run)
+ReportStatus RunScoreReportCommand(CWendaxDoc& doc, int id, const ScoreReportArgs& args, Pages pages)
 {
     switch (id) {
     case 32787:
-    case 32815: ReportSeriesFleet(doc, args.fleet, run); return true;
-    case 32805: ReportSeriesActive(doc, run); return true;
-    case 32806: ReportSeriesTop(doc, run); return true;
-    case 32911: ReportSeriesStarts(doc, run); return true;
-    case 32838: ReportGroup(doc, args.name, run); return true;
-    case 32839: ReportGroupAll(doc, run); return true;
-    case 32788: ReportFrom(doc, args.name, run); return true;
-    case 32810: ReportFromAll(doc, run); return true;
+    case 32815: return ReportSeriesFleet(doc, args.fleet, pages);
+    case 32805: return ReportSeriesActive(doc, pages);
+    case 32806: return ReportSeriesTop(doc, pages);
+    case 32911: return ReportSeriesStarts(doc, pages);
+    case 32838: return ReportGroup(doc, args.name, pages);
+    case 32839: return ReportGroupAll(doc, pages);
+    case 32788: return ReportFrom(doc, args.name, pages);
+    case 32810: return ReportFromAll(doc, pages);
     case 32905:
-    case 32906: ReportSubSeries(doc, args.race, run); return true;
-    case 32880: ReportIndexPage(doc, run); return true;
-    case 32882: ReportCombined(doc, run); return true;
-    case 32893: return ReportCombinedList(doc, args.name, run);
+    case 32906: return ReportSubSeries(doc, args.race, pages);
+    case 32880: return ReportIndexPage(doc, pages);
+    case 32882: return ReportCombined(doc, pages);
+    case 32893: return ReportCombinedList(doc, args.name, pages);
     case 32803:
-    case 32827: ReportRaceSummary(doc, args.race, run); return true;
+    case 32827: return ReportRaceSummary(doc, args.race, pages);
     case 32784:
-    case 32848: ReportRaceByFleet(doc, args.race, run); return true;
+    case 32848: return ReportRaceByFleet(doc, args.race, pages);
     case 32804:
-    case 32860: ReportRaceTop(doc, args.race, run); return true;
-    default: return false;
+    case 32860: return ReportRaceTop(doc, args.race, pages);
+    default: return kReportBadArgument;
     }
 }
