@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "ComputeCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
 
@@ -47,7 +48,7 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"userdata", {CliNotAvailable}},
         {"properties", {CliNotAvailable}},
         {"portsmouth", {CliNotAvailable}},
-        {"compute", {CliNotAvailable, kCliNeedsRace}},
+        {"compute", {CliCompute, kCliNeedsRace}},
         {"custom-registration", {CliNotAvailable, kCliNeedsName}},
         {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
         {"custom-series", {CliNotAvailable, kCliNeedsName}},
