@@ -200,7 +200,9 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
             }
         }
         const char* skipper = isUnknown ? nullptr : race.TodaysSkipper(i);
-        if (skipper && !*skipper) skipper = nullptr;
+        // Without today's skipper, the registered skipper: the first part of field 3, without the crew.
+        std::string registered = reg.GetStr(3, 1);
+        if (!skipper || !*skipper) skipper = registered.c_str();
         std::string entrant = w.entrantText(reg, skipper);
         w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rec.Get(3)));
         if (rec.HasValue(4)) w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rec.Get(4)));

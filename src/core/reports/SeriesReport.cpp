@@ -66,7 +66,9 @@ void WriteBoat(RptFile& w, seriesScore& s, const Layout& lay, int position)
         else
             w.write(rpt::Format("<td>%s</td>", comma + 1));
     }
-    w.write(rpt::Format("<td colspan=\"%d\">%s</td>\n", lay.S, w.entrantText(reg).c_str()));
+    // The skipper is the first part of field 3; the crew after its comma is not shown.
+    std::string skipper = reg.GetStr(3, 1);
+    w.write(rpt::Format("<td colspan=\"%d\">%s</td>\n", lay.S, w.entrantText(reg, skipper.c_str()).c_str()));
 
     switch (lay.format) {
     case '0':

@@ -26,7 +26,7 @@ protected:
             doc.control[f].flags |= kSlotDefined | kSlotActive;
             doc.control[f].title = std::make_unique<SRecord>(f == 1 ? "Alpha;;alpha;" : "Bravo;;bravo;");
         }
-        for (const char* r : {"A1;Boat1;A;Skip1;Club1;", "A2;Boat2;A,Junior;Skip2;Club2;", "A3;;A;Skip3;;",
+        for (const char* r : {"A1;Boat1;A;Skip1,Crew1;Club1;", "A2;Boat2;A,Junior;Skip2;Club2;", "A3;;A;Skip3;;",
                               "A4;;a;Extra4;;", "B1;;B;SkipB1;;", "B2;;b;SkipB2;;"}) {
             doc.registrations.Add(new SRecord(r));
             doc.CountRegistration(SRecord(r).GetStr(2, 1).c_str(), 1);

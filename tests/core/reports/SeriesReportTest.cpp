@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SeriesReportTest, EachFormatLaysOutTheHeadingAndTheBoatRowsAsSpecified)
 {
-    AddBoat("USA 1,77;Arrow;A;Ann Lee;Lakeside;", 3, {Place(1, "", 1), Place(2, "", 2.5f)});
+    AddBoat("USA 1,77;Arrow;A;Ann Lee,Bob Crew;Lakeside;", 3, {Place(1, "", 1), Place(2, "", 2.5f)});
     struct Case {
         const char* options;
         const char* expected;
