@@ -325,9 +325,11 @@ void raceSummary(RptFile& w, CRaceDoc& race)
         }
         const char* cellAttr = table.marks[found] != 0 ? " class=\"warning\"" : "";
         table.marks[found] = 1;
+        // A boat of two fleets counts only in the fleet the record names.
         std::string own = reg->GetStr(2, 1);
         for (size_t c = 0; c < fleets.size(); ++c) {
-            if (!ContainsNoCase(own, fleets[c])) {
+            bool counts = ContainsNoCase(own, fleets[c]) && (letters.empty() || ContainsNoCase(letters, fleets[c]));
+            if (!counts) {
                 w.write("<td></td>");
                 continue;
             }

@@ -238,6 +238,11 @@ TEST_F(RaceReportTest, SummaryFindsABoatRegisteredInTwoFleetsUnderEitherLetter)
     raceSummary(w, race);
     std::string body = w.text().substr(start);
     EXPECT_EQ(body.find("Unknown Boat"), std::string::npos) << body;
+    EXPECT_NE(body.find("<tr><td>A1</td><td></td><td>1</td><td></td></tr>\n"
+                        "<tr><td>A1</td><td></td><td></td><td class=\"warning\">1</td></tr>\n"),
+              std::string::npos)
+        << "each finish counts in the fleet it was recorded in\n"
+        << body;
 }
 
 }  // namespace
