@@ -6,28 +6,26 @@
 
 namespace {
 
-std::string Replace(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size()) text.replace(p, from.size(), to);
+std::string Replace(std::string text, const std::string &from, const std::string &to) {
+    for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size())
+        text.replace(p, from.size(), to);
     return text;
 }
 
-std::string Cell(const std::string& text)
-{
+std::string Cell(const std::string &text) {
     return "<td>" + text + "</td>";
 }
 
 // The columns switched on by a registration option string.
 struct RegColumns {
-    bool all = false;        // all fleets: a fleet column
-    bool divisions = false;  // start division column
-    bool user = false;       // position 4: user data
-    bool user1 = false;      // position 4 and user field 1 in use
+    bool all = false;       // all fleets: a fleet column
+    bool divisions = false; // start division column
+    bool user = false;      // position 4: user data
+    bool user1 = false;     // position 4 and user field 1 in use
     bool boat = false, group = false, from = false, address = false, phone = false, mail = false;
 };
 
-void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
-{
+void OneLineHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
     w.write(c.all ? "<tr><th>Fleet</th><th>Sail #</th>" : "<tr><th>Sail #</th>");
     if (c.divisions) w.write("<th>Start<br>Division</th>");
     if (c.group) w.write("<th>Rpt.<br>Group</th>");
@@ -40,8 +38,7 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     w.write("</tr>\n");
 }
 
-void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
-{
+void OneLineEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const SRecord &r) {
     w.startGroup(&r);
     std::string sails = Replace(r.Get(0), ",", "<br>");
     if (c.all)
@@ -66,8 +63,7 @@ void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const 
     w.write("</tr>\n");
 }
 
-void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
-{
+void MultiRowHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
     if (c.all || c.divisions)
         w.write("<tr><th>Fleet</th><th>Sail #</th><th rowspan=2>Skipper / Crew</th>");
     else
@@ -91,8 +87,7 @@ void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     w.write("</tr>\n");
 }
 
-void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
-{
+void MultiRowEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const SRecord &r) {
     w.startGroup(&r);
     if (c.all || c.divisions)
         w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
@@ -127,18 +122,19 @@ void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const
     w.write("</tr>\n");
 }
 
-}  // namespace
+} // namespace
 
-void userFieldCells(RptFile& w, int slot, const std::string& value)
-{
+void userFieldCells(RptFile &w, int slot, const std::string &value) {
     if (slot < 0 || slot > 4) return;
-    const UserFieldDef& def = w.doc().userFields[slot];
+    const UserFieldDef &def = w.doc().userFields[slot];
     switch (def.kind) {
     case 'B':
     case 'R': {
-        const char* on = def.kind == 'B' ? "<td><input type=checkbox checked></td>" : "<td><input type=radio checked></td>";
-        const char* off = def.kind == 'B' ? "<td><input type=checkbox></td>" : "<td><input type=radio></td>";
-        for (int i = 0; i < def.size; ++i) w.write(i < static_cast<int>(value.size()) && value[i] == 'T' ? on : off);
+        const char *on =
+            def.kind == 'B' ? "<td><input type=checkbox checked></td>" : "<td><input type=radio checked></td>";
+        const char *off = def.kind == 'B' ? "<td><input type=checkbox></td>" : "<td><input type=radio></td>";
+        for (int i = 0; i < def.size; ++i)
+            w.write(i < static_cast<int>(value.size()) && value[i] == 'T' ? on : off);
         break;
     }
     case 'S':
@@ -150,9 +146,8 @@ void userFieldCells(RptFile& w, int slot, const std::string& value)
     }
 }
 
-int registrationBlock(RptFile& w, int fleet, const char* group, const char* from, const char* options)
-{
-    CWendaxDoc& doc = w.doc();
+int registrationBlock(RptFile &w, int fleet, const char *group, const char *from, const char *options) {
+    CWendaxDoc &doc = w.doc();
     w.setFleet(fleet);
     w.setOptions(options ? options : reportOptions(doc, 'a', fleet));
     RegColumns c;
@@ -171,7 +166,7 @@ int registrationBlock(RptFile& w, int fleet, const char* group, const char* from
 
     int count = 0;
     doc.ResetRegistrations();
-    while (SRecord* r = c.all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
+    while (SRecord *r = c.all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         if (group && !srec::EqualsNoCase(r->GetStr(2, 2), group)) continue;
         if (from && !srec::EqualsNoCase(r->Get(4), from)) continue;
         if (count == 0) {
@@ -191,8 +186,7 @@ int registrationBlock(RptFile& w, int fleet, const char* group, const char* from
     return count;
 }
 
-int ReportRegistration(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten)
-{
+int ReportRegistration(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten) {
     ReportFleetList list;
     bool byList = !args.total && !args.fleetList.empty();
     if (byList && !FindReportFleetList(doc, args.fleetList, &list)) return kReportBadArgument;

@@ -6,37 +6,35 @@
 
 namespace {
 
-bool IsChoiceField(const UserFieldDef& d)
-{
+bool IsChoiceField(const UserFieldDef &d) {
     return d.kind == 'B' || d.kind == 'R';
 }
 
-std::string Cell(const std::string& text)
-{
+std::string Cell(const std::string &text) {
     return "<td>" + text + "</td>";
 }
 
-}  // namespace
+} // namespace
 
-void userDataTable(RptFile& w, int fleet, const char* settings)
-{
-    CWendaxDoc& doc = w.doc();
+void userDataTable(RptFile &w, int fleet, const char *settings) {
+    CWendaxDoc &doc = w.doc();
     std::string s = settings ? settings : kUserDataDefaultSettings;
     int format = !s.empty() && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : 0;
     bool all = fleet == 0;
 
-    std::vector<int> columns;  // user field slots 0..4 shown
+    std::vector<int> columns; // user field slots 0..4 shown
     for (int i = 0; i < 5; ++i) {
-        const UserFieldDef& d = doc.userFields[i];
+        const UserFieldDef &d = doc.userFields[i];
         if (static_cast<size_t>(i + 1) < s.size() && s[i + 1] == 'T' && d.InUse() && d.kind != 'S')
             columns.push_back(i);
     }
 
     w.write("<table class=\"boat\">\n");
-    w.write(all ? "<tr><th rowspan=\"2\">Fleet</th><th rowspan=\"2\">Sail #</th>" : "<tr><th rowspan=\"2\">Sail #</th>");
+    w.write(all ? "<tr><th rowspan=\"2\">Fleet</th><th rowspan=\"2\">Sail #</th>"
+                : "<tr><th rowspan=\"2\">Sail #</th>");
     w.write("<th rowspan=\"2\">Skipper</th>");
     for (int i : columns) {
-        const UserFieldDef& d = doc.userFields[i];
+        const UserFieldDef &d = doc.userFields[i];
         if (IsChoiceField(d))
             w.write("<th colspan=\"" + std::to_string(d.size) + "\">" + d.name + "</th>");
         else
@@ -44,9 +42,10 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
     }
     w.write("</tr>\n<tr>");
     for (int i : columns) {
-        const UserFieldDef& d = doc.userFields[i];
+        const UserFieldDef &d = doc.userFields[i];
         if (IsChoiceField(d)) {
-            for (int j = 0; j < d.size; ++j) w.write("<th>" + std::string(srec::Subfield(d.control, j + 1)) + "</th>");
+            for (int j = 0; j < d.size; ++j)
+                w.write("<th>" + std::string(srec::Subfield(d.control, j + 1)) + "</th>");
         } else {
             w.write("<th>" + d.control + "</th>");
         }
@@ -58,11 +57,11 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
     int registrations = 0;
     if (all) doc.RebuildActiveFleets();
     doc.ResetRegistrations();
-    while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
+    while (SRecord *r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         ++registrations;
         bool hasData = false;
         for (int i : columns) {
-            const UserFieldDef& d = doc.userFields[i];
+            const UserFieldDef &d = doc.userFields[i];
             std::string v = r->GetStr(9, i + 1);
             if (!v.empty()) hasData = true;
             if (IsChoiceField(d)) {
@@ -81,7 +80,8 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
         else
             w.write("<tr" + attribute + ">" + Cell(r->Get(0)));
         w.write(Cell(r->Get(3)));
-        for (int i : columns) userFieldCells(w, i, r->GetStr(9, i + 1));
+        for (int i : columns)
+            userFieldCells(w, i, r->GetStr(9, i + 1));
         w.write("</tr>\n");
     }
 
@@ -89,9 +89,10 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
         w.write(all ? "<tr><td colspan=\"2\">Totals all Fleets</td>" : "<tr><td>Totals</td>");
         w.write(Cell(std::to_string(registrations)));
         for (int i : columns) {
-            const UserFieldDef& d = doc.userFields[i];
+            const UserFieldDef &d = doc.userFields[i];
             if (IsChoiceField(d)) {
-                for (int j = 0; j < d.size; ++j) w.write(Cell(std::to_string(j < 6 ? totals[i][j] : 0)));
+                for (int j = 0; j < d.size; ++j)
+                    w.write(Cell(std::to_string(j < 6 ? totals[i][j] : 0)));
             } else {
                 w.write(Cell(std::to_string(totals[i][0])));
             }
@@ -101,12 +102,11 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
     w.write("</table>\n");
 }
 
-int ReportUserData(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten)
-{
+int ReportUserData(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten) {
     ReportFleetList list;
     bool byList = !args.total && !args.fleetList.empty();
     if (byList && !FindReportFleetList(doc, args.fleetList, &list)) return kReportBadArgument;
-    const char* settings = args.userDataSettings.empty() ? nullptr : args.userDataSettings.c_str();
+    const char *settings = args.userDataSettings.empty() ? nullptr : args.userDataSettings.c_str();
     RptFile w(doc);
     if (!w.openReport(args.total || byList ? "tmprpt" : "userdef")) return kReportWriteFailed;
     w.writeHead(0, 0);
