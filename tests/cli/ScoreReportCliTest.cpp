@@ -2,6 +2,7 @@
 // the demo regatta: the pages it prints, their files, and tables that open and close.
 
 #include "core/event/TempDir.h"
+#include "core/reports/HtmlCheck.h"
 #include "core/reports/ReportTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ TEST_F(DemoCliTest, EveryCommandWritesItsPagesInOrderWithBalancedTables)
             int tables = 0;
             EXPECT_EQ(TagBalance(html, "table", &tables), 0);
             EXPECT_EQ(TagBalance(html, "tbody"), 0);
+            EXPECT_TRUE(htmlcheck::TablesBalance(html));
             EXPECT_GT(tables, 0);
             EXPECT_NE(html.find("</body></html>"), std::string::npos);
         }
