@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 
+#include "ComputeCli.h"
+#include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
 
 #include <cstdio>
@@ -30,23 +32,23 @@ const std::map<std::string, CliCommand>& CliCommandTable()
 {
     static const std::map<std::string, CliCommand> table = {
         {"save", {SaveCommand, kCliNeedsArgument}},
-        {"series", {CliNotAvailable}},
-        {"top", {CliNotAvailable}},
-        {"starts", {CliNotAvailable}},
-        {"group", {CliNotAvailable}},
-        {"from", {CliNotAvailable}},
-        {"subseries", {CliNotAvailable, kCliNeedsRace}},
-        {"index", {CliNotAvailable}},
-        {"combined", {CliNotAvailable}},
-        {"race-summary", {CliNotAvailable, kCliNeedsRace}},
-        {"race-fleet", {CliNotAvailable, kCliNeedsRace}},
-        {"race-top", {CliNotAvailable, kCliNeedsRace}},
+        {"series", {CliSeries}},
+        {"top", {CliTop}},
+        {"starts", {CliStarts}},
+        {"group", {CliGroup}},
+        {"from", {CliFrom}},
+        {"subseries", {CliSubSeries, kCliNeedsRace}},
+        {"index", {CliIndex}},
+        {"combined", {CliCombined}},
+        {"race-summary", {CliRaceSummary, kCliNeedsRace}},
+        {"race-fleet", {CliRaceFleet, kCliNeedsRace}},
+        {"race-top", {CliRaceTop, kCliNeedsRace}},
         {"registration", {CliNotAvailable}},
         {"checkin", {CliNotAvailable}},
         {"userdata", {CliNotAvailable}},
         {"properties", {CliNotAvailable}},
         {"portsmouth", {CliNotAvailable}},
-        {"compute", {CliNotAvailable, kCliNeedsRace}},
+        {"compute", {CliCompute, kCliNeedsRace}},
         {"custom-registration", {CliNotAvailable, kCliNeedsName}},
         {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
         {"custom-series", {CliNotAvailable, kCliNeedsName}},

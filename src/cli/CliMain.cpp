@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 
 #include <algorithm>
+#include <filesystem>
 
 int RunCli(int argc, char** argv)
 {
@@ -24,6 +25,10 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 
     StreamPrompter prompter(err, options.quiet);
     ScopedPrompter scope(prompter);
+    // Pages are printed with their full paths, so the event is read by its full path.
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(options.eventPath, ec);
+    if (!ec) options.eventPath = full.lexically_normal().string();
     CWendaxDoc doc;
     if (!doc.ReadFile(options.eventPath)) return 1;
 

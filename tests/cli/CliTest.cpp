@@ -221,7 +221,7 @@ TEST(Cli, ActiveLettersAreExactlyTheActiveFleets)
 
 TEST(Cli, CommandsNotBuiltYetSaySo)
 {
-    CliRun r = RunDirect({kData + "/event/club.evt", "series"});
+    CliRun r = RunDirect({kData + "/event/club.evt", "custom-series", "--name", "L"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(Contains(r.err, "series: not available yet"));
+    EXPECT_TRUE(Contains(r.err, "custom-series: not available yet"));
 }
