@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "ComputeCli.h"
+#include "ListingReportCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
 
@@ -43,11 +44,11 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"race-summary", {CliRaceSummary, kCliNeedsRace}},
         {"race-fleet", {CliRaceFleet, kCliNeedsRace}},
         {"race-top", {CliRaceTop, kCliNeedsRace}},
-        {"registration", {CliNotAvailable}},
-        {"checkin", {CliNotAvailable}},
-        {"userdata", {CliNotAvailable}},
-        {"properties", {CliNotAvailable}},
-        {"portsmouth", {CliNotAvailable}},
+        {"registration", {CliRegistration}},
+        {"checkin", {CliCheckin}},
+        {"userdata", {CliUserData}},
+        {"properties", {CliProperties}},
+        {"portsmouth", {CliPortsmouth}},
         {"compute", {CliCompute, kCliNeedsRace}},
         {"custom-registration", {CliNotAvailable, kCliNeedsName}},
         {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},

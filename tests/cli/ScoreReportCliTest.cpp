@@ -85,6 +85,18 @@ TEST_F(DemoCliTest, EveryCommandWritesItsPagesInOrderWithBalancedTables)
         {{"race-summary", "--race", "1"}, {"summary_01.htm"}},
         {{"race-fleet", "--race", "3"}, {"laser_03.htm", "pyhcp_03.htm", "keel_03.htm"}},
         {{"race-top", "--race", "6"}, {"racetop_06.htm"}},
+        {{"registration"}, {"tmprpt.htm"}},
+        {{"registration", "--total"}, {"tmprpt.htm"}},
+        {{"registration", "--name", "Dinghies"}, {"tmprpt.htm"}},
+        {{"checkin"}, {"checkin.htm"}},
+        {{"checkin", "--total"}, {"checkin.htm"}},
+        {{"checkin", "--name", "Dinghies"}, {"checkin.htm"}},
+        {{"userdata"}, {"userdef.htm"}},
+        {{"userdata", "--total"}, {"tmprpt.htm"}},
+        {{"userdata", "--name", "Dinghies", "--settings", "2TFTFT", "--header", "Entries"}, {"tmprpt.htm"}},
+        {{"properties"}, {"rpt_prop.htm"}},
+        {{"properties", "--total"}, {"rpt_prop.htm"}},
+        {{"portsmouth"}, {"PortsMouth.htm"}},
     };
     for (const Case& c : cases) {
         std::string label;
