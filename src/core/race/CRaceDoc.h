@@ -52,6 +52,8 @@ public:
     int cursor = -1;
 
 private:
-    bool ControlLine(const char* text);
+    bool ControlLine(const char* text);  // false: declined, the line is a record line
     void RecordLine(const char* line);
+
+    SRecord* m_lastAdded = nullptr;  // the record a "ConTrol;+;" line continues
 };

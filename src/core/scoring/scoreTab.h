@@ -36,10 +36,40 @@ public:
         return s;
     }
 
+    // Scoring methods of the builtin lists.
+    enum {
+        kLowPoint = 0,         // "Std. Low Point - A4"
+        kSeriesLowPoint = 1,   // "Series Low Point - A9"
+        kBonusPoint = 2,       // "Bonus Point"
+        kOpti = 3,             // "Opti - White,Blue,Red"
+        kLowPointAverage = 4,  // "Low Point Average"
+        kHighPoint = 5,        // "High Point"
+        kHighPointPercent = 6  // "High Point Percentage"
+    };
+    // Result flags besides the entry's own (1 not an entry, 2 not excludable, 4 holds place).
+    enum { kFlagNotEntry = 1, kFlagNotExcludable = 2, kFlagHoldPlace = 4, kFlagError = 0x20, kFlagManual = 0x40 };
+    static constexpr int kFormulaLimit = 95;  // characters of a formula that are evaluated
+
     void SetSeriesCounts(int r, int x) { m_R = r; m_X = x; }
     void SetRaceCounts(int e, int f) { m_E = e; m_F = f; }
-    // Points of one result; ResultFlags() tells what the call found.
+    // Points of one result: an empty status scores the place through the place table
+    // (place 0 is "DNC"); a status scores its entry's formula. ResultFlags() tells what
+    // the call found.
     float Score(int place, const char* status);
+    // Points of place n from the place table (entries "  1" ... and "###"); sets P to n.
+    float PlaceValue(int n);
+    // Value of a formula in the current context; outside the place table a formula that
+    // reads E, F, R or X is converted through the place table. Adds to the result flags.
+    float Evaluate(const char* formula, bool insidePlaceTable);
+    void ClearResultFlags() { m_flags = 0; }
+
+    // The evaluation context.
+    int GetP() const { return m_P; }
+    int GetE() const { return m_E; }
+    int GetF() const { return m_F; }
+    int GetR() const { return m_R; }
+    int GetX() const { return m_X; }
+    void SetP(int p) { m_P = p; }
     int ResultFlags() const { return m_flags; }
     // The hold-place bit (4 or 0) of the first entry with this code; 1 when none matches.
     int HoldsPlace(const char* code) const;
@@ -51,6 +81,9 @@ public:
     void RemoveAll() { m_codes.clear(); }
 
 private:
+    const ScoreCode* Find(const char* code) const;  // first non-blank entry with this code, ignoring case
+    float EvaluateText(const std::string& text, bool insidePlaceTable);
+
     std::vector<ScoreCode> m_codes;
     int m_P = 0, m_E = 0, m_F = 0, m_R = 0, m_X = 0;
     int m_flags = 0;

@@ -1,0 +1,268 @@
+// Reading and writing the event file of a CWendaxDoc.
+#include "event/CWendaxDoc.h"
+#include "event/LineReader.h"
+#include "platform/Prompter.h"
+#include "platform/SafeFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+long StrToL(const char* s) { return std::strtol(s ? s : "", nullptr, 0); }
+
+// A line break ends a line of the file even inside quotes: texts written as one
+// field of a line get blanks for their line breaks.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
+// Reads one user field definition: "name,Kdd[,default,control]". A text without
+// ',' leaves the definition unchanged.
+void ReadUserField(UserFieldDef& def, const std::string& text)
+{
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return;
+    def = UserFieldDef();
+    def.name = text.substr(0, comma);
+    size_t p = comma + 1;
+    if (p < text.size()) def.kind = text[p++];
+    long size = 0;
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+        if (size < 100000) size = size * 10 + (text[p] - '0');
+        ++p;
+    }
+    def.size = static_cast<int>(size);
+    if (p < text.size() && text[p] == ',') {
+        size_t next = text.find(',', p + 1);
+        if (next == std::string::npos) {
+            def.defaultValue = text.substr(p + 1);
+        } else {
+            def.defaultValue = text.substr(p + 1, next - p - 1);
+            def.control = text.substr(next + 1);
+        }
+    }
+}
+
+// The text of a definition in use, as the UserData line holds it.
+std::string UserFieldText(const UserFieldDef& def)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ",%c%d", def.kind, def.size);
+    std::string text = def.name + buf;
+    if (!def.defaultValue.empty() || !def.control.empty()) text += "," + def.defaultValue + "," + def.control;
+    return OneLine(text);
+}
+
+}  // namespace
+
+bool CWendaxDoc::ReadFile(const std::string& path)
+{
+    std::ifstream in;
+    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        ShowError("Unable to open the event file " + path);
+        return false;
+    }
+    SetPathName(path);
+    Read(in, path);
+    return true;
+}
+
+void CWendaxDoc::Read(std::istream& in, const std::string& path)
+{
+    m_baseName = BaseOf(path);
+    LineReader reader(in, 512, true);
+    std::string line;
+    while (reader.Next(line)) {
+        const char* text = line.c_str();
+        if (text[0] == 0 || text[0] == '#') continue;
+        if (StartsWithNoCase(text, "ConTrol;")) {
+            ControlDispatch(text + 8);
+            continue;
+        }
+        auto* rec = new SRecord(text);
+        registrations.Add(rec);
+        CountRegistration(rec->Get(2), +1);
+    }
+    CheckRaceFiles();
+    RebuildActiveFleets();
+}
+
+void CWendaxDoc::ControlDispatch(const char* text)
+{
+    if (!text) return;
+    const char* semi1 = std::strchr(text, ';');
+    if (!semi1) return;
+    const char* semi2 = std::strchr(semi1 + 1, ';');
+    if (!semi2) return;
+    const std::string key(text, semi1);
+    const std::string second(semi1 + 1, semi2);
+    const char* rest = semi2 + 1;
+
+    unsigned char c = second.empty() ? 0 : static_cast<unsigned char>(second[0]);
+    if (c == '@' || std::isupper(c) || std::islower(c)) {
+        int slot = std::toupper(c) - '@';
+        if (control[slot].ReadLine(key.c_str(), rest, *this)) return;
+    } else if (c >= '[' && c <= '`') {
+        return;  // names no slot: ignored
+    }
+
+    if (srec::EqualsNoCase(key, "Options")) {
+        control[0].flags |= kSlotOwnOptions;
+        SRecord r(rest);
+        control[0].eventType = static_cast<int>(StrToL(r.Get(0)));
+        control[0].nameOptions = std::string(r.Get(1)).substr(0, 15);
+        if (r.HasValue(2)) regSortType = static_cast<int>(StrToL(r.Get(2)));
+        if (const char* flags = r.Field(4)) {
+            size_t n = std::min(optionFlags.size(), std::strlen(flags));
+            if (n > 0) optionFlags.replace(0, n - 1, flags, n - 1);
+        }
+        if (r.HasValue(5)) regSortType = static_cast<int>(StrToL(r.Get(5)));
+        if (r.HasValue(6)) refFileName = r.Get(6);
+    } else if (srec::EqualsNoCase(key, "CustomRpt")) {
+        customReports.Add(new SRecord(rest));
+    } else if (srec::EqualsNoCase(key, "PortsMouth")) {
+        portsmouth.Add(new SRecord(rest));
+    } else if (srec::EqualsNoCase(key, "FleetList")) {
+        fleetLists.Parse(rest, false);
+    } else if (srec::EqualsNoCase(key, "FromList")) {
+        fromList.Parse(rest, true);
+    } else if (srec::EqualsNoCase(key, "Divisions")) {
+        divisionNames.Parse(rest, true);
+    } else if (srec::EqualsNoCase(key, "UserData")) {
+        userDataRest.Parse(rest, false);
+        for (UserFieldDef& def : userFields) {
+            if (userDataRest.IsEmpty()) break;
+            ReadUserField(def, userDataRest.GetStr(0));
+            userDataRest.Remove(0);
+        }
+    } else if (srec::EqualsNoCase(key, "RaceStat")) {
+        int race = srec::AtoI(second.c_str());
+        SRecord r(rest);
+        for (int i = 0; i < r.GetCount(); ++i, ++race) {
+            if (race < 1 || race > 99) continue;  // the table holds races 1 to 99 only
+            RaceStatus& st = raceStatus[race];
+            const char* field = r.Get(i);
+            char* end = nullptr;
+            long bits = std::strtol(field, &end, 0);
+            if (!end) end = const_cast<char*>(field);
+            if (*end) ++end;
+            st.state |= kRaceExists;
+            st.statusBits = static_cast<uint8_t>(bits);
+            st.text = end;
+        }
+    } else if (!control[0].ReadLine(key.c_str(), rest, *this)) {
+        ShowMessage(key);
+    }
+}
+
+std::string CWendaxDoc::WriteText(const std::string& path)
+{
+    m_baseName = BaseOf(path);
+    std::string out = "ConTrol;Options;;";
+    out += std::to_string(control[0].eventType) + ";";
+    SRecord::AppendField(out, control[0].nameOptions.c_str());
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%#X", static_cast<unsigned>(regSortType));
+    out += ";;" + optionFlags + ";" + hex + ";";
+    SRecord::AppendField(out, refFileName.c_str());
+    out += "\r\n";
+
+    for (int s = 0; s <= 26; ++s)
+        if (control[s].flags & kSlotDefined) control[s].WriteLines(out, s, *this);
+
+    if (!fleetLists.IsEmpty()) {
+        out += "ConTrol;FleetList;;";
+        fleetLists.Join(out);
+        out += "\r\n";
+    }
+    if (!fromList.IsEmpty()) AppendChunkedLines(out, "ConTrol;FromList;;", fromList);
+    if (!divisionNames.IsEmpty()) AppendChunkedLines(out, "ConTrol;Divisions;;", divisionNames);
+
+    out += "ConTrol;UserData;;";
+    bool anyInUse = false;
+    for (const UserFieldDef& def : userFields) {
+        if (def.InUse()) {
+            anyInUse = true;
+            SRecord::AppendField(out, UserFieldText(def).c_str());
+        } else {
+            out += ';';
+        }
+    }
+    if (anyInUse) userDataRest.Join(out);
+    out += "\r\n";
+
+    for (const SRecord* r : customReports) {
+        if (!r) continue;
+        out += "ConTrol;CustomRpt;;";
+        r->Join(out);
+        out += "\r\n";
+    }
+    for (const SRecord* r : portsmouth) {
+        if (!r) continue;
+        out += "ConTrol;PortsMouth;;";
+        r->Join(out);
+        out += "\r\n";
+    }
+
+    for (int r = 1; r <= 99;) {
+        if (!(raceStatus[r].state & kRaceExists)) {
+            ++r;
+            continue;
+        }
+        std::string line = "ConTrol;RaceStat;" + std::to_string(r) + ";";
+        do {
+            std::string entry = std::to_string(raceStatus[r].statusBits) + "," + OneLine(raceStatus[r].text);
+            SRecord::AppendField(line, entry.c_str());
+            ++r;
+        } while (r <= 99 && (raceStatus[r].state & kRaceExists) && line.size() < 100);
+        out += line + "\r\n";
+    }
+
+    for (const SRecord* r : registrations) {
+        if (!r || r->GetStr(2, 1).empty()) continue;
+        JoinLine(*r, out);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool CWendaxDoc::SaveFile(const std::string& path)
+{
+    const std::string oldBase = m_baseName;
+    const std::string text = WriteText(path);
+    std::string error;
+    if (!WriteFileAtomically(path, text, &error)) {
+        m_baseName = oldBase;
+        ShowError(error);
+        return false;
+    }
+    SetPathName(path);
+    SetModified(false);
+    return true;
+}
+
+bool CWendaxDoc::CopyControlFrom(const std::string& path)
+{
+    if (!FileExists(path)) return false;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return false;
+    char buf[510];
+    while (std::fgets(buf, sizeof buf, f)) {
+        size_t n = std::strlen(buf);
+        if (n > 0 && buf[n - 1] == '\n') buf[--n] = 0;
+        if (n > 0 && buf[n - 1] == '\r') buf[--n] = 0;
+        if (n == 0 || buf[0] == '#' || !StartsWithNoCase(buf, "ConTrol;")) continue;
+        ControlDispatch(buf + 8);
+    }
+    std::fclose(f);
+    return true;
+}

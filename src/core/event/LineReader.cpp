@@ -1,0 +1,64 @@
+#include "event/LineReader.h"
+
+#include "platform/Prompter.h"
+#include "records/SRecord.h"
+
+#include <cctype>
+
+bool LineReader::Next(std::string& line)
+{
+    line.clear();
+    std::streambuf* buf = m_in.rdbuf();
+    if (!buf) return false;
+    size_t count = 0;
+    bool any = false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            m_in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        ++count;
+        if (c != '\r') line.push_back(static_cast<char>(c));
+        if (count >= m_maxBytes) {
+            if (m_warn) ShowMessage("Input line too long");
+            return true;
+        }
+    }
+}
+
+bool StartsWithNoCase(const char* text, const char* prefix)
+{
+    for (; *prefix; ++text, ++prefix)
+        if (std::tolower(static_cast<unsigned char>(*text)) != std::tolower(static_cast<unsigned char>(*prefix)))
+            return false;
+    return true;
+}
+
+int JoinLine(const SRecord& rec, std::string& out, int first, int limit)
+{
+    if (first != 0 || rec.GetCount() == 0 || rec.Get(0)[0] != '#') return rec.Join(out, first, limit);
+    out += '"';
+    for (const char* p = rec.Get(0); *p; ++p) {
+        if (*p == '"') out += '"';
+        out += *p;
+    }
+    out += "\";";
+    if (limit > 0 && static_cast<int>(out.size()) > limit) return 1;
+    return 1 + rec.Join(out, 1, limit);
+}
+
+void AppendChunkedLines(std::string& out, const std::string& prefix, const SRecord& rec)
+{
+    int first = 0;
+    do {
+        std::string line = prefix;
+        int n = rec.Join(line, first, 200);
+        out += line;
+        out += "\r\n";
+        if (n <= 0) break;
+        first += n;
+    } while (first < rec.GetCount());
+}

@@ -1,0 +1,38 @@
+#pragma once
+// LineReader: reads a text stream line by line the way the event and race files
+// are read: a line feed ends a line, carriage returns are dropped, and a line
+// ends after a fixed number of bytes (dropped carriage returns count), optionally
+// with the message "Input line too long".
+
+#include <istream>
+#include <string>
+
+class LineReader {
+public:
+    LineReader(std::istream& in, size_t maxBytes, bool warnTooLong)
+        : m_in(in), m_maxBytes(maxBytes), m_warn(warnTooLong)
+    {
+    }
+
+    // The next line without its line end; false at the end of the stream.
+    bool Next(std::string& line);
+
+private:
+    std::istream& m_in;
+    size_t m_maxBytes;
+    bool m_warn;
+};
+
+class SRecord;
+
+// `text` begins with `prefix`, ignoring case.
+bool StartsWithNoCase(const char* text, const char* prefix);
+
+// Appends the record as one file line (without line end) from field `first`,
+// stopping once the text passes `limit` (> 0); returns the fields written. A
+// first field that begins with '#' is quoted so that the line is not read as a comment.
+int JoinLine(const SRecord& rec, std::string& out, int first = 0, int limit = 0);
+
+// Appends `prefix` + the fields, as many CR LF lines as the 200 character chunking
+// needs (at least one line).
+void AppendChunkedLines(std::string& out, const std::string& prefix, const SRecord& rec);
