@@ -13,13 +13,6 @@ namespace {
 
 std::string TitleLine(const SRecord* title, int line) { return title ? title->GetStr(line) : std::string(); }
 
-std::string FolderOfPath(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return std::string();
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 void ComposePageMail(IMapi& mail, const SRecord* eventTitle, const std::string& pagePath)
@@ -96,7 +89,7 @@ bool SendFleetReport(CWendaxDoc& doc, int fleet)
 {
     if (fleet < 1 || fleet > 26) return false;
     IMapi mail;
-    mail.SetDraftFolder(FolderOfPath(doc.PathName()));
+    mail.SetDraftFolder(doc.Folder());
     if (!ComposeFleetMail(mail, doc.control[0].title.get(), doc.control[fleet].title.get(), doc.reportPages,
                           doc.registrations, static_cast<char>('@' + fleet)))
         return false;
@@ -114,7 +107,7 @@ int SendAllFleetReports(CWendaxDoc& doc)
 bool SendPageReport(CWendaxDoc& doc, const std::string& pagePath)
 {
     IMapi mail;
-    mail.SetDraftFolder(FolderOfPath(doc.PathName()));
+    mail.SetDraftFolder(doc.Folder());
     ComposePageMail(mail, doc.control[0].title.get(), pagePath);
     return mail.Send(kMapiDialog);
 }
