@@ -64,6 +64,7 @@ def write_event():
     out.append("ConTrol;Options;;0;T3;;;X.T.TTTTTTT.... FFFTTT..F...;0;;\r\n")
     out.append(line("ConTrol", "Title", "@", "Lakeside Autumn Regatta 2026", "October 3-4, Lake Minnetonka",
                     "demo", "Results are provisional until the protest time limit has passed"))
+    out.append(line("ConTrol", "Options", "@", "0", "T3", "", "0,0"))
     out.append(line("ConTrol", "Title", "A", "Laser Standard", "One Design - Low Point, 1 discard", "laser",
                     "Laser results"))
     out.append(line("ConTrol", "Options", "A", "0", "F3", "", f"{len(laser) + 1},0"))

@@ -145,10 +145,10 @@ void CWendaxDoc::ControlDispatch(const char* text)
             userDataRest.Remove(0);
         }
     } else if (srec::EqualsNoCase(key, "RaceStat")) {
-        int race = srec::AtoI(second.c_str());
+        long long race = srec::AtoI(second.c_str());
         SRecord r(rest);
-        for (int i = 0; i < r.GetCount(); ++i, ++race) {
-            if (race < 1 || race > 99) continue;  // the table holds races 1 to 99 only
+        for (int i = 0; i < r.GetCount() && race <= 99; ++i, ++race) {
+            if (race < 1) continue;  // the table holds races 1 to 99 only
             RaceStatus& st = raceStatus[race];
             const char* field = r.Get(i);
             char* end = nullptr;

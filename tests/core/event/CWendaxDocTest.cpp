@@ -118,7 +118,7 @@ TEST(CWendaxDoc, CountRegistrationKeepsRegisteredAndExtraCounts)
     doc.CountRegistration(nullptr, 1);
 }
 
-class Registrations : public ::testing::Test {
+class EventRegistrations : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -146,14 +146,14 @@ protected:
     CWendaxDoc doc;
 };
 
-TEST_F(Registrations, NextActiveRegistrationUpperCasesOnlyWhenAsked)
+TEST_F(EventRegistrations, NextActiveRegistrationUpperCasesOnlyWhenAsked)
 {
     EXPECT_EQ(Collect(true, 0, false), (std::vector<std::string>{"1", "4"}));
     EXPECT_EQ(Collect(true, 0, true), (std::vector<std::string>{"1", "2", "4"}));
     EXPECT_EQ(doc.ActiveFleets(), "AB");
 }
 
-TEST_F(Registrations, NextFleetRegistrationByNumberOrCharacter)
+TEST_F(EventRegistrations, NextFleetRegistrationByNumberOrCharacter)
 {
     struct Case {
         int fleet;
@@ -171,7 +171,7 @@ TEST_F(Registrations, NextFleetRegistrationByNumberOrCharacter)
     for (const Case& c : cases) EXPECT_EQ(Collect(false, c.fleet), c.ids) << "fleet " << c.fleet;
 }
 
-TEST_F(Registrations, FindRegistrationStartsAtTheTop)
+TEST_F(EventRegistrations, FindRegistrationStartsAtTheTop)
 {
     doc.ResetRegistrations();
     doc.NextFleetRegistration(0);
@@ -183,7 +183,7 @@ TEST_F(Registrations, FindRegistrationStartsAtTheTop)
     EXPECT_NE(doc.FindRegistration("3", 3), nullptr);
 }
 
-TEST_F(Registrations, CollectClubsOfActiveFleetsWithoutDuplicates)
+TEST_F(EventRegistrations, CollectClubsOfActiveFleetsWithoutDuplicates)
 {
     SRecord& clubs = doc.CollectClubs();
     ASSERT_EQ(clubs.GetCount(), 3);
@@ -192,7 +192,7 @@ TEST_F(Registrations, CollectClubsOfActiveFleetsWithoutDuplicates)
     EXPECT_STREQ(clubs.Get(2), "harbour sc");
 }
 
-TEST_F(Registrations, CountsFollowTheFileAndTheFlags)
+TEST_F(EventRegistrations, CountsFollowTheFileAndTheFlags)
 {
     EXPECT_EQ(doc.control[1].regCount, 1);
     EXPECT_EQ(doc.control[1].extraCount, 1);

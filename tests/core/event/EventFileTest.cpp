@@ -623,7 +623,7 @@ TEST(EventFileSave, FailureKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(entries, 1u);  // no temporary file left behind
 }
 
-TEST(EventFileRead, DemoRegattaIsWrittenBackWithTheEventOptionsOfItsSlot)
+TEST(EventFileRead, DemoRegattaIsWrittenBackByteForByte)
 {
     RecordingPrompter prompter;
     ScopedPrompter scope(prompter);
@@ -633,12 +633,9 @@ TEST(EventFileRead, DemoRegattaIsWrittenBackWithTheEventOptionsOfItsSlot)
     CWendaxDoc doc;
     ASSERT_TRUE(doc.ReadFile(path));
     EXPECT_TRUE(prompter.messages.empty());
-    // the event's Options line gives the event slot options of its own, which its
-    // block then carries as well
-    std::vector<std::string> expected = Lines(original);
-    expected.insert(expected.begin() + 2, "ConTrol;Options;@;0;T3;;0,0;");
     std::string written = doc.WriteText(path);
-    EXPECT_EQ(Lines(written), expected);
+    EXPECT_EQ(Lines(written), Lines(original));
+    EXPECT_EQ(written, original);
     CWendaxDoc again;
     Load(again, written, path);
     EXPECT_EQ(again.WriteText(path), written);

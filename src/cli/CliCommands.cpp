@@ -1,0 +1,62 @@
+#include "CliCommands.h"
+
+#include "event/CWendaxDoc.h"
+
+#include <cstdio>
+
+namespace {
+
+// save OUT.evt: Save As; OUT's base name becomes the event base name.
+int SaveCommand(CliContext& ctx) { return ctx.doc.SaveFile(ctx.options.commandArg) ? 0 : 1; }
+
+}  // namespace
+
+void ApplyActiveFleets(CWendaxDoc& doc, const std::string& letters)
+{
+    for (int f = 1; f <= 26; ++f) {
+        if (letters.find(CWendaxDoc::SlotLetter(f)) != std::string::npos) doc.control[f].flags |= kSlotActive;
+        else doc.control[f].flags &= ~kSlotActive;
+    }
+    doc.RebuildActiveFleets();
+}
+
+int CliNotAvailable(CliContext& ctx)
+{
+    std::fprintf(ctx.err, "wendax: %s: not available yet\n", ctx.options.command.c_str());
+    return 2;
+}
+
+const std::map<std::string, CliCommand>& CliCommandTable()
+{
+    static const std::map<std::string, CliCommand> table = {
+        {"save", {SaveCommand, kCliNeedsArgument}},
+        {"series", {CliNotAvailable}},
+        {"top", {CliNotAvailable}},
+        {"starts", {CliNotAvailable}},
+        {"group", {CliNotAvailable}},
+        {"from", {CliNotAvailable}},
+        {"subseries", {CliNotAvailable, kCliNeedsRace}},
+        {"index", {CliNotAvailable}},
+        {"combined", {CliNotAvailable}},
+        {"race-summary", {CliNotAvailable, kCliNeedsRace}},
+        {"race-fleet", {CliNotAvailable, kCliNeedsRace}},
+        {"race-top", {CliNotAvailable, kCliNeedsRace}},
+        {"registration", {CliNotAvailable}},
+        {"checkin", {CliNotAvailable}},
+        {"userdata", {CliNotAvailable}},
+        {"properties", {CliNotAvailable}},
+        {"portsmouth", {CliNotAvailable}},
+        {"compute", {CliNotAvailable, kCliNeedsRace}},
+        {"custom-registration", {CliNotAvailable, kCliNeedsName}},
+        {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
+        {"custom-series", {CliNotAvailable, kCliNeedsName}},
+    };
+    return table;
+}
+
+const CliCommand* FindCliCommand(const std::string& name)
+{
+    const auto& table = CliCommandTable();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : &it->second;
+}
