@@ -4,6 +4,7 @@
 #include "platform/MailMessage.h"
 #include "records/SRecord.h"
 #include "records/SRtable.h"
+#include "reports/SafePageName.h"
 
 #include <cctype>
 
@@ -39,12 +40,14 @@ std::vector<std::string> FleetAttachments(const SRecord& pages, const std::strin
     if (base.empty()) return out;  // an empty base would take every page of every fleet
     // The pages are named from the base, so the file name (after the last separator)
     // must begin with it; the folders above it do not count.
+    // The report writer made the page names safe for the file system; so is the base here.
+    std::string stem = SafePageName(base);
     for (int i = 0; i < pages.GetCount(); ++i) {
         const char* f = pages.Field(i);
         if (!f) continue;
         std::string path = f;
         auto slash = path.find_last_of('/');
-        if (slash != std::string::npos && path.compare(slash + 1, base.size(), base) == 0) out.push_back(path);
+        if (slash != std::string::npos && path.compare(slash + 1, stem.size(), stem) == 0) out.push_back(path);
     }
     return out;
 }

@@ -23,6 +23,9 @@
 
 namespace {
 
+// Ctrl+O, the main frame's Open, opens a report page while a report window is active.
+constexpr int kFileOpen = 57601;
+
 QPrinter* g_printer = nullptr;
 
 void DeletePrinter()
@@ -46,12 +49,13 @@ ReportView::ReportView(CWendaxDoc* doc, QWidget* parent)
     AddShortcut(Qt::Key_PageUp, ReportCmd::Previous);
     AddShortcut(Qt::Key_PageDown, ReportCmd::Next);
     AddShortcut(Qt::Key_End, ReportCmd::Last);
+    AddShortcut(Qt::CTRL | Qt::Key_P, ReportCmd::Print);
     connect(m_web, &QWebEngineView::printFinished, this, [this](bool) { m_printing = false; });
 }
 
 ReportView::~ReportView() = default;
 
-void ReportView::AddShortcut(int key, int command)
+void ReportView::AddShortcut(QKeyCombination key, int command)
 {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -105,7 +109,8 @@ void ReportView::ShowTitle()
 bool ReportView::OnCommand(int id)
 {
     switch (id) {
-    case ReportCmd::Open: OpenFile(); return true;
+    case ReportCmd::Open:
+    case kFileOpen: OpenFile(); return true;
     case ReportCmd::SaveAs: SaveAs(); return true;
     case ReportCmd::PrintSetup: PrintSetup(); return true;
     case ReportCmd::PrintPreview: PrintPreview(); return true;
@@ -133,6 +138,7 @@ bool ReportView::OnUpdateCommand(int id, CmdUI& ui)
 {
     switch (id) {
     case ReportCmd::Open:
+    case kFileOpen:
     case ReportCmd::SaveAs:
     case ReportCmd::PrintSetup:
     case ReportCmd::PrintPreview:

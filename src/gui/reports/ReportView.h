@@ -40,7 +40,7 @@ private:
     void Print();
     void PrintPreview();
     void SendReport();
-    void AddShortcut(int key, int command);
+    void AddShortcut(QKeyCombination key, int command);
 
     CWendaxDoc* m_event;
     std::unique_ptr<ReportPager> m_pager;

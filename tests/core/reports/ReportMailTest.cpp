@@ -94,6 +94,15 @@ TEST_F(FleetPages, DependOnTheFileNameNotOnTheFolders)
     EXPECT_EQ(reportmail::FleetAttachments(elsewhere, "LAS"), Strings{"/home/LASER_regattas/LAS_01.htm"});
 }
 
+TEST_F(FleetPages, AreFoundUnderTheNameTheReportWriterGaveThem)
+{
+    SRecord written;
+    written.Add("/regatta/J_24.htm");
+    written.Add("/regatta/J_24_03.htm");
+    written.Add("/regatta/J.htm");
+    EXPECT_EQ(reportmail::FleetAttachments(written, "J/24"), (Strings{"/regatta/J_24.htm", "/regatta/J_24_03.htm"}));
+}
+
 TEST_F(FleetPages, OfAFleetWithoutBaseAreNone)
 {
     EXPECT_TRUE(reportmail::FleetAttachments(pages, "").empty());
