@@ -6,7 +6,7 @@
 #include "app/mail/MailCommands.h"
 #include "app/mail/XdgMailHandOff.h"
 #include "docview/CChildFrame.h"
-#include "reports/ReportCommands.h"
+#include "reports/ReportViewCommands.h"
 #include "reports/ReportView.h"
 #include "setup/select_fleet.h"
 

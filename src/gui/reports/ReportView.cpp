@@ -5,7 +5,7 @@
 #include "platform/DialogScript.h"
 #include "platform/FileDialog.h"
 #include "platform/QtConvert.h"
-#include "reports/ReportCommands.h"
+#include "reports/ReportViewCommands.h"
 #include "reports/ReportMail.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "docview/DocManager.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
-#include "reports/ReportCommands.h"
+#include "reports/ReportViewCommands.h"
 #include "reports/ReportView.h"
 
 #include <QAction>

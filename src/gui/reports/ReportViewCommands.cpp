@@ -1,4 +1,4 @@
-#include "reports/ReportCommands.h"
+#include "reports/ReportViewCommands.h"
 
 const std::vector<ReportCommand>& ReportCommands()
 {
