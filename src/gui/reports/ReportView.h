@@ -22,6 +22,8 @@ public:
     void OnUpdate(int hint) override;
     int MenuId() const override;
     int ToolbarId() const override;
+    // Large enough for a results table; the frame bounds it to its free area.
+    QSize InitialFrameSize() const override { return QSize(1000, 720); }
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CmdUI& ui) override;
     void OnDocumentClosing(Document* doc) override;
