@@ -120,6 +120,9 @@ public:
     SRecord reportPages;  // pages written since the program started
     int reportIndex = -1; // current page, -1 when the list is empty
     SRecord scratch;
+    // PHRF time on time: corrected = elapsed x phrfA / (phrfB + rating); "ConTrol;PHRF;;A;B;"
+    double phrfA = 650;
+    double phrfB = 550;
 
     char OptionFlag(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
     void SetOptionFlag(int pos, char c);

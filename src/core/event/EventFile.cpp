@@ -131,6 +131,10 @@ void CWendaxDoc::ControlDispatch(const char* text)
         customReports.Add(new SRecord(rest));
     } else if (srec::EqualsNoCase(key, "PortsMouth")) {
         portsmouth.Add(new SRecord(rest));
+    } else if (srec::EqualsNoCase(key, "PHRF")) {
+        SRecord r(rest);
+        if (r.HasValue(0)) phrfA = std::strtod(r.Get(0), nullptr);
+        if (r.HasValue(1)) phrfB = std::strtod(r.Get(1), nullptr);
     } else if (srec::EqualsNoCase(key, "FleetList")) {
         fleetLists.Parse(rest, false);
     } else if (srec::EqualsNoCase(key, "FromList")) {
@@ -211,6 +215,12 @@ std::string CWendaxDoc::WriteText(const std::string& path)
         out += "ConTrol;PortsMouth;;";
         r->Join(out);
         out += "\r\n";
+    }
+
+    if (phrfA != 650 || phrfB != 550) {
+        char phrf[96];
+        std::snprintf(phrf, sizeof phrf, "ConTrol;PHRF;;%g;%g;\r\n", phrfA, phrfB);
+        out += phrf;
     }
 
     for (int r = 1; r <= 99;) {

@@ -1,0 +1,13 @@
+#pragma once
+
+struct ScoreEntry;
+
+// The count a drop pattern (or a qualification count pattern) gives for n races:
+// "3,6,9" gives 0 up to 2 races, 1 from 3, 2 from 6, 3 from 9; "4,8=3,12" gives 1 from
+// 4, 3 from 8 and 4 from 12. Thresholds are read in order; reading stops at the first
+// one above n (or at 0, or at the end of the text).
+int DropPatternCount(const char* pattern, int n);
+
+// The number of races a scoring row discards from c columns: its drops, else its drop
+// pattern's count; a negative value -N (N races to score) discards c - N; never c or more.
+int DiscardCount(const ScoreEntry& row, int c);

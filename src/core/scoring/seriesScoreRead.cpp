@@ -1,0 +1,233 @@
+// Reading the race files of a series into the columns of the table.
+
+#include "scoring/seriesScore.h"
+
+#include "platform/Prompter.h"
+#include "race/CRaceDoc.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+struct seriesScore::ReadState {
+    int race = 0;
+    int position = 0;   // position counter: 0 until the column's first finisher
+    int extras = 0;     // extra registrations (kept out of the rows) that finished
+    int entered = 0;    // entries of the START record
+    int start = 1;
+    SRecord* corrected = nullptr;
+    SRecord* division[10] = {};
+};
+
+namespace {
+
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* fmt, ...)
+{
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+// The status code: field 3 up to its first comma.
+std::string StatusCode(const SRecord& r)
+{
+    return r.GetStr(3, 1);
+}
+
+}  // namespace
+
+void seriesScore::AddWarning(const std::string& line)
+{
+    if (m_header < 0) {
+        raceHeaders.emplace_back();
+        m_nextLine.push_back(8);
+        m_header = static_cast<int>(raceHeaders.size()) - 1;
+    }
+    raceHeaders[m_header].Set(m_nextLine[m_header]++, line);
+}
+
+void seriesScore::GrowTable()
+{
+    char letter = FleetLetter();
+    ShowMessage(Format("Warning: Found Too Many race results for Class %c\nMaxRaces = %d - Expanding data table", letter,
+                       capacity));
+    capacity = capacity + capacity / 3 + 1;
+    entries.resize(capacity, 0);
+    places.resize(capacity, 0);
+    for (auto& row : rows) row->Grow(capacity);
+}
+
+void seriesScore::CloseColumn(ReadState& st)
+{
+    if (st.position == 0) return;
+    int e = entries[columns];
+    if (st.entered != 0 && st.entered != e + st.extras) {
+        AddWarning(Format("Warning: Start - Finish Count mismatch<br />Entered = %d, Accounted for = %d + %d", st.entered,
+                          e, st.extras));
+        ShowMessage(Format("Warning: Start - Finish Count mismatch\nClass %c, Race number %d, Start %d\nEntered = %d, "
+                           "Accounted for = %d + %d",
+                           FleetLetter(), st.race, st.start, st.entered, e, st.extras));
+    }
+    places[columns] = st.position - 1;
+    ++columns;
+    ++st.start;
+}
+
+void seriesScore::CheckIns(CRaceDoc& doc)
+{
+    if (fleet < 1 || fleet > 26 || !doc.checkIn[fleet]) return;
+    ++checkInRaces;
+    const SRecord& list = *doc.checkIn[fleet];
+    char letter = FleetLetter();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const char* key = list.Field(i);
+        if (!key) continue;
+        std::string id = doc.RegisteredIdInFleet(key, letter);
+        if (id.empty()) continue;
+        for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto it = m_rowIndex.find(id);
+        if (it == m_rowIndex.end()) continue;
+        for (int r : it->second) ++rows[r]->checkIns;
+    }
+}
+
+void seriesScore::ReadRace(int race, CRaceDoc& doc)
+{
+    ReadState st;
+    st.race = race;
+    char letter = FleetLetter();
+    CheckIns(doc);
+    for (int i = doc.changeCount; i < doc.GetCount(); ++i) {
+        SRecord& r = *doc.records[i];
+        const char* fleetField = r.Get(1);
+        if (*fleetField && !std::strchr(fleetField, letter)) continue;
+        std::string status = StatusCode(r);
+        if (status == "###" || strcasecmp(status.c_str(), "CMT") == 0) continue;
+        if (strcasecmp(r.Get(0), "ConTrol") == 0) {
+            const char* kind = r.Get(2);
+            if ((eventType == kTypePortsmouth && strcasecmp(kind, "PortsMouth") == 0) ||
+                ((eventType == kTypePhrfDistance || eventType == kTypePhrfTime) && strcasecmp(kind, "PHRF") == 0)) {
+                st.corrected = &r;
+            } else if (eventType == kTypeStartDivisions) {
+                st.corrected = &r;
+                std::string divisions = r.GetStr(1, 2);
+                for (char c : divisions)
+                    if (c >= '1' && c <= '9') st.division[c - '0'] = &r;
+            }
+            continue;
+        }
+        if (std::strcmp(r.Get(0), "START") == 0) {
+            CloseColumn(st);
+            st.extras = 0;
+            st.position = 0;
+            st.corrected = nullptr;
+            // a division order belongs to its own start only
+            std::fill(std::begin(st.division), std::end(st.division), nullptr);
+            raceHeaders.push_back(r);
+            m_nextLine.push_back(8);
+            m_header = static_cast<int>(raceHeaders.size()) - 1;
+            st.entered = std::atoi(r.Get(2));
+            if (static_cast<int>(raceIds.size()) <= columns) raceIds.resize(columns + 1);
+            raceIds[columns] = r.GetStr(3);
+            if (r.HasValue(7)) {
+                if (r.HasValue(3))
+                    comments.push_back(Format("Start race %s - %s", r.Get(3), r.Get(7)));
+                else
+                    comments.push_back(Format("Start race %d - %s", columns + 1, r.Get(7)));
+            }
+            continue;
+        }
+        Finish(st, doc, i);
+    }
+    CloseColumn(st);
+}
+
+void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
+{
+    SRecord& r = *doc.records[index];
+    char letter = FleetLetter();
+    const char* regId = doc.RegisteredId(index);
+    std::string id = regId ? regId : "";
+    raceScore* row = FindRow(id.c_str());
+    if (!row) {
+        bool extra = false;
+        if (!id.empty()) {
+            for (SRecord* e : extras)
+                if (e->MatchesBoat(id.c_str())) {
+                    extra = true;
+                    break;
+                }
+        }
+        if (extra) {
+            ++st.extras;
+        } else if (r.HasValue(1)) {
+            AddWarning(Format("ERROR: Boat %s is not registered, but finished in  position %d", id.c_str(), st.position));
+            ShowMessage(Format("ERROR: Boat %s is not registered,\nbut finished in Class %c, position %d, Race number %d, "
+                               "Start %d",
+                               id.c_str(), letter, st.position, st.race, st.start));
+        }
+        return;
+    }
+    if (st.position == 0) {
+        st.position = 1;
+        if (columns >= capacity) GrowTable();
+        if (raceHeaders.empty()) {
+            raceHeaders.emplace_back();
+            m_nextLine.push_back(8);
+            m_header = 0;
+        }
+        // only handicap fleets take their places from a corrected order
+        bool handicap = eventType & (kTypePortsmouth | kTypePhrfDistance | kTypeStartDivisions);
+        if (handicap && !st.corrected) {
+            std::string text = Format("ERROR: Fleet %c Handicap Corrected position Record Missing\nRace number %d, Start %d",
+                                      letter, st.race, st.start);
+            AddWarning(text);
+            ShowMessage(text);
+        }
+    }
+    row->Grow(columns + 1);
+    RaceResult& prev = row->results[columns];
+    if (prev.place != 0) {
+        AddWarning(Format("ERROR: Boat %s <br />\nRecorded at position %d and again at position %d\n", id.c_str(),
+                          prev.place, st.position));
+        ShowMessage(Format("ERROR: Boat %s in Class %c\nRecorded at position %d and again at position %d\nRace number %d, "
+                           "Start %d",
+                           id.c_str(), letter, prev.place, st.position, st.race, st.start));
+        // the earlier record was counted unless it was a DNC
+        if (std::strncmp(prev.code, "DNC", 3) != 0) --entries[columns];
+    }
+
+    int place = st.position;
+    const char* recorded = r.Get(0);
+    if (eventType == kTypeStartDivisions) {
+        std::string fleetField = r.GetStr(1);
+        char last = fleetField.empty() ? 0 : fleetField.back();
+        if (last >= '1' && last <= '9' && st.division[last - '0']) {
+            int p = st.division[last - '0']->FindPosition(recorded) - 3;
+            if (p > 0) place = p;
+        }
+    } else if ((eventType & 0xF0) && st.corrected) {
+        int p = st.corrected->FindPosition(recorded) - 3;
+        if (p > 0) place = p;
+    }
+    RaceResult result;
+    result.SetStatus(place, r.Field(3));
+    if (r.HasValue(4)) {
+        comments.push_back(r.Get(4));
+        result.commentNumber = static_cast<int16_t>(comments.size());
+    }
+    prev = result;
+
+    const char* status = r.Get(3);
+    if (std::strncmp(status, "DNC", 3) == 0) return;
+    ++entries[columns];
+    std::string code = StatusCode(r);
+    if (code.empty() || codes.HoldsPlace(code.c_str())) ++st.position;
+}

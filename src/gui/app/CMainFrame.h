@@ -1,0 +1,70 @@
+#pragma once
+// The main frame: a multiple-document window whose empty area is painted blue-grey,
+// with the main toolbar, a status bar and the menu bar of the active window.
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CView;
+class CWendaxApp;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kIdleText = "Ready  - For Help, press F1";
+
+    explicit CMainFrame(CWendaxApp& app);
+    ~CMainFrame() override;
+
+    // Creates the toolbar, the status bar and the menus; false when one cannot be created.
+    bool Create();
+
+    QMdiArea* MdiArea() const { return m_area; }
+    QToolBar* MainToolBar() const { return m_toolBar; }
+    QLabel* MessagePane() const { return m_message; }
+    CView* ActiveView() const;
+
+    // The action of a command (created on first use with its caption, prompt and keys).
+    QAction* Action(int id);
+    // Runs a command: the active view first, then the application.
+    void Dispatch(int id);
+    // Refreshes the enabled and checked state of every action.
+    void UpdateCommandUI();
+    // The ids the toolbar currently shows (0 for a separator).
+    const std::vector<int>& ToolbarIds() const { return m_toolbarIds; }
+    int CurrentMenuId() const { return m_menuId; }
+
+    // Menu bars and toolbars by id; views name theirs (MenuId, ToolbarId).
+    using MenuBuilder = std::function<void(CMainFrame&, QMenuBar&)>;
+    static void RegisterMenu(int id, MenuBuilder builder);
+    static void RegisterToolbar(int id, std::vector<int> ids);
+    // Adds the commands `ids` to a menu (0 for a separator, -1 for the recent files).
+    void AddCommands(QMenu* menu, const std::vector<int>& ids);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnSubWindowActivated(QMdiSubWindow* window);
+    void ShowMenu(int id);
+    void ShowToolbar(int id);
+    void UpdateAction(int id, QAction* action);
+    void UpdateRecentActions();
+    void UpdateTitle();
+
+    CWendaxApp& m_app;
+    QMdiArea* m_area = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_message = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::vector<int> m_toolbarIds;
+    int m_menuId = 0;
+};

@@ -1,0 +1,345 @@
+#include "app/CWendaxApp.h"
+
+#include "app/AboutBox.h"
+#include "app/CMainFrame.h"
+#include "app/CWendaxView.h"
+#include "app/CommandIds.h"
+#include "app/RaceRecordsView.h"
+#include "app/ReportCommands.h"
+#include "docview/CChildFrame.h"
+#include "docview/DocTemplate.h"
+#include "event/CWendaxDoc.h"
+#include "platform/FileDialog.h"
+#include "platform/Prompter.h"
+#include "platform/QtConvert.h"
+#include "platform/QtPrompter.h"
+#include "platform/SafeFile.h"
+#include "race/CRaceDoc.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+CWendaxApp* g_app = nullptr;
+
+}  // namespace
+
+CWendaxApp::CommandLine CWendaxApp::ParseCommandLine(const QStringList& args)
+{
+    CommandLine line;
+    if (args.isEmpty())
+        return line;
+    if (args[0] == "--print" || args[0] == "/p") {
+        line.kind = args.size() == 2 ? CommandLine::Print : CommandLine::Invalid;
+        line.file = args.value(1);
+    } else if (args[0] == "--screenshot") {
+        line.kind = args.size() == 2 || args.size() == 3 ? CommandLine::Screenshot : CommandLine::Invalid;
+        line.output = args.value(1);
+        line.file = args.value(2);
+    } else if (args.size() == 1 && !args[0].startsWith("--")) {
+        line.kind = CommandLine::Open;
+        line.file = args[0];
+    } else {
+        line.kind = CommandLine::Invalid;
+    }
+    return line;
+}
+
+CWendaxApp::CWendaxApp() : m_docs(std::make_unique<DocManager>())
+{
+    g_app = this;
+    SetPrompter(&AppPrompter());
+}
+
+CWendaxApp::~CWendaxApp()
+{
+    m_docs->CloseAllDocuments();
+    m_mainFrame.reset();
+    AppPrompter().SetParent(nullptr);
+    SetPrompter(nullptr);
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CWendaxApp* CWendaxApp::Instance() { return g_app; }
+
+void CWendaxApp::RegisterTemplates()
+{
+    DocTemplate& event = m_docs->AddTemplate(std::make_unique<DocTemplate>(
+        kEventType, "Wendax Event Control\nEvent File\nWendax\nWendax Events (*.evt)\n.evt\nWendax.Document\nWendax Document"));
+    event.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
+    event.openDocument = [](Document& d, const std::string& path) { return static_cast<CWendaxDoc&>(d).ReadFile(path); };
+    event.saveDocument = [](Document& d, const std::string& path) { return static_cast<CWendaxDoc&>(d).SaveFile(path); };
+    event.createView = [](Document& d) -> CView* { return new CWendaxView(static_cast<CWendaxDoc*>(&d)); };
+
+    // The report window is a further view on the current event; its view is connected by the report viewer.
+    m_docs->AddTemplate(std::make_unique<DocTemplate>(kReportType, "Wendax  Report\n\n\nWendax Reports (*.htm)\n.htm\n\n"));
+
+    auto raceType = [this](int id, const char* typeString) {
+        DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
+        t.createDocument = [] { return std::make_unique<CRaceDoc>(0); };
+        t.openDocument = [](Document& d, const std::string& path) { return static_cast<CRaceDoc&>(d).OpenFile(path); };
+        t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
+        // Until the race entry and status views are connected, a read-only list of the records stands in.
+        t.createView = [id](Document& d) -> CView* { return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id); };
+    };
+    raceType(kRaceEntryType, "Race Result Editor\nRace File\n");
+    raceType(kRaceStatusType, "Race Status Display + Edit\nRace File\n");
+}
+
+bool CWendaxApp::InitInstance(const CommandLine& line)
+{
+    m_docs->Recent().Load();
+    RegisterTemplates();
+    m_mainFrame = std::make_unique<CMainFrame>(*this);
+    if (!m_mainFrame->Create()) {
+        m_mainFrame.reset();
+        return false;
+    }
+    m_docs->SetMdiArea(m_mainFrame->MdiArea());
+    AppPrompter().SetParent(m_mainFrame.get());
+    CWendaxView::ConnectBuiltinCommands();
+    ConnectReportCommands();
+    m_mainFrame->showMaximized();
+
+    switch (line.kind) {
+    case CommandLine::Nothing: break;
+    case CommandLine::Invalid: return false;
+    case CommandLine::Open: return m_docs->OpenDocumentFile(line.file) != nullptr;
+    case CommandLine::Screenshot: return line.file.isEmpty() || m_docs->OpenDocumentFile(line.file) != nullptr;
+    case CommandLine::Print: {
+        Document* doc = m_docs->OpenDocumentFile(line.file);
+        return doc && PrintDocument(*doc);
+    }
+    }
+    return true;
+}
+
+bool CWendaxApp::ExitInstance()
+{
+    if (!m_docs->SaveAllModified())
+        return false;
+    m_docs->CloseAllDocuments();
+    return true;
+}
+
+CRaceDoc* CWendaxApp::FindRaceDoc(int race) const
+{
+    for (int type : {kRaceEntryType, kRaceStatusType})
+        for (Document* d : m_docs->Documents(type))
+            if (static_cast<CRaceDoc*>(d)->raceNumber == race)
+                return static_cast<CRaceDoc*>(d);
+    return nullptr;
+}
+
+CRaceDoc* CWendaxApp::OpenRaceEntry(int race) { return OpenRace(race, kRaceEntryType); }
+
+CRaceDoc* CWendaxApp::OpenRaceStatus(int race) { return OpenRace(race, kRaceStatusType); }
+
+CRaceDoc* CWendaxApp::OpenRace(int race, int type)
+{
+    DocTemplate* tmpl = m_docs->Template(type);
+    if (!tmpl || race < 1 || race > 99)
+        return nullptr;
+    if (CRaceDoc* open = FindRaceDoc(race)) {
+        m_docs->CreateFrame(*open, *tmpl);
+        return open;
+    }
+    CWendaxDoc* event = CWendaxDoc::Current();
+    if (!event || event->BaseName().empty())
+        return nullptr;
+    const std::string path = event->RaceFilePath(race);
+    if (!FileExists(path)) {
+        std::string error;
+        if (!WriteFileAtomically(path, "", &error)) {
+            ShowError(error);
+            return nullptr;
+        }
+    }
+    auto* doc = static_cast<CRaceDoc*>(m_docs->OpenDocumentFile(PathToQ(path), tmpl, false));
+    if (!doc)
+        return nullptr;
+    doc->raceNumber = race;
+    // Race files never appear in the recent file list.
+    m_docs->Recent().Remove(PathToQ(path));
+    return doc;
+}
+
+void CWendaxApp::UpdateEventViews(int kind, int value)
+{
+    for (Document* d : m_docs->Documents(kEventType))
+        d->UpdateAllViews(kind * 65536 + value);
+}
+
+CWendaxView* CWendaxApp::EventView(const Document* doc) const
+{
+    for (CChildFrame* f : m_docs->Frames(doc))
+        if (auto* v = qobject_cast<CWendaxView*>(f->View()))
+            return v;
+    return nullptr;
+}
+
+CWendaxDoc* CWendaxApp::OnFileNew()
+{
+    auto* doc = static_cast<CWendaxDoc*>(m_docs->NewDocument(*m_docs->Template(kEventType)));
+    if (!doc)
+        return nullptr;
+    CWendaxView* view = EventView(doc);
+    if (!view || !view->NewEventSetup()) {
+        m_docs->CloseDocument(*doc, false);
+        return nullptr;
+    }
+    return doc;
+}
+
+CWendaxDoc* CWendaxApp::OnCopyToNew()
+{
+    auto* doc = static_cast<CWendaxDoc*>(m_docs->NewDocument(*m_docs->Template(kEventType)));
+    if (!doc)
+        return nullptr;
+    const QString path = FileDialog::GetOpenFileName(m_mainFrame.get(), "Copy Event Control", "Event Files (*.evt)");
+    CWendaxView* view = EventView(doc);
+    if (path.isEmpty() || !doc->CopyControlFrom(PathFromQ(path)) || !view || !view->CopiedEventSetup()) {
+        m_docs->CloseDocument(*doc, false);
+        return nullptr;
+    }
+    return doc;
+}
+
+void CWendaxApp::OnFileOpen()
+{
+    QStringList filters;
+    for (auto& t : m_docs->Templates())
+        if (!t->GetDocString(DocTemplate::FilterName).isEmpty())
+            filters << t->GetDocString(DocTemplate::FilterName);
+    filters << "All Files (*)";
+    const QString path = FileDialog::GetOpenFileName(m_mainFrame.get(), "Open", filters.join(";;"));
+    if (!path.isEmpty())
+        m_docs->OpenDocumentFile(path);
+}
+
+void CWendaxApp::OnReportView()
+{
+    CWendaxDoc* event = CWendaxDoc::Current();
+    DocTemplate* tmpl = m_docs->Template(kReportType);
+    if (event && tmpl && tmpl->createView)
+        m_docs->CreateFrame(*event, *tmpl);
+}
+
+void CWendaxApp::OnAppAbout()
+{
+    AboutBox box(m_mainFrame.get());
+    box.exec();
+}
+
+bool CWendaxApp::PrintDocument(Document& doc)
+{
+    std::vector<CChildFrame*> frames = m_docs->Frames(&doc);
+    if (frames.empty())
+        return false;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        // No printer on this system: the page goes to a PDF file beside the document.
+        const QFileInfo info(PathToQ(doc.PathName()));
+        printer.setOutputFileName(info.absolutePath() + "/" + info.completeBaseName() + ".pdf");
+    }
+    QWidget* page = frames.front()->View();
+    if (auto* ev = qobject_cast<CWendaxView*>(page))
+        page = ev->Canvas();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowError("The document could not be printed");
+        return false;
+    }
+    const QRect target = painter.viewport();
+    const double scale = std::min(1.0 * target.width() / page->width(), 1.0 * target.height() / page->height());
+    painter.scale(scale, scale);
+    page->render(&painter);
+    painter.end();
+    return true;
+}
+
+bool CWendaxApp::OnCommand(int id)
+{
+    CView* view = m_mainFrame ? m_mainFrame->ActiveView() : nullptr;
+    Document* active = view ? view->GetDocument() : nullptr;
+    switch (id) {
+    case Cmd::FileNew: OnFileNew(); return true;
+    case Cmd::CopyToNew: OnCopyToNew(); return true;
+    case Cmd::FileOpen: OnFileOpen(); return true;
+    case Cmd::FileClose:
+        if (active)
+            m_docs->CloseDocument(*active);
+        return true;
+    case Cmd::FileSave:
+        if (active)
+            m_docs->SaveDocument(*active);
+        return true;
+    case Cmd::FileSaveAs:
+        if (active)
+            m_docs->SaveDocumentAs(*active);
+        return true;
+    case Cmd::FilePrintSetup: {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPageSetupDialog dlg(m_printer.get(), m_mainFrame.get());
+        dlg.exec();
+        return true;
+    }
+    case Cmd::ReportView: OnReportView(); return true;
+    case Cmd::AppAbout: OnAppAbout(); return true;
+    case Cmd::AppExit:
+        if (m_mainFrame)
+            m_mainFrame->close();
+        return true;
+    default: break;
+    }
+    if (id >= Cmd::FileMru1 && id < Cmd::FileMru1 + DocManager::kRecentFiles) {
+        const QStringList& files = m_docs->Recent().Files();
+        const int i = id - Cmd::FileMru1;
+        if (i < files.size()) {
+            const QString path = files[i];
+            if (!m_docs->OpenDocumentFile(path)) {
+                m_docs->Recent().Remove(path);
+                emit m_docs->RecentFilesChanged();
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CWendaxApp::OnUpdateCommand(int id, CmdUI& ui)
+{
+    CView* view = m_mainFrame ? m_mainFrame->ActiveView() : nullptr;
+    Document* active = view ? view->GetDocument() : nullptr;
+    switch (id) {
+    case Cmd::FileNew:
+    case Cmd::CopyToNew:
+    case Cmd::FileOpen:
+    case Cmd::FilePrintSetup:
+    case Cmd::AppAbout:
+    case Cmd::AppExit: ui.enabled = true; return true;
+    case Cmd::FileClose:
+    case Cmd::FileSaveAs: ui.enabled = active != nullptr; return true;
+    case Cmd::FileSave: ui.enabled = active && active->IsModified(); return true;
+    case Cmd::ReportView: {
+        CWendaxDoc* event = CWendaxDoc::Current();
+        DocTemplate* tmpl = m_docs->Template(kReportType);
+        ui.enabled = event && !event->reportPages.IsEmpty() && tmpl && tmpl->createView;
+        return true;
+    }
+    default: break;
+    }
+    if (id >= Cmd::FileMru1 && id < Cmd::FileMru1 + DocManager::kRecentFiles) {
+        ui.enabled = id - Cmd::FileMru1 < m_docs->Recent().Files().size();
+        return true;
+    }
+    return false;
+}

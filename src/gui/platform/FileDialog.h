@@ -1,0 +1,23 @@
+#pragma once
+// File open and save dialogs, scriptable for tests: the next file name(s) can be
+// queued, and are returned without a dialog being shown.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class FileDialog {
+public:
+    // The next dialog returns `path` (an empty path stands for Cancel).
+    static void SetNextFileName(const QString& path);
+    static void SetNextFileNames(const QStringList& paths);
+    static void Clear();
+
+    static QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& dir = QString());
+    static QStringList GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
+                                        const QString& dir = QString());
+    static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& fileName = QString());
+};
