@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CWendaxApp.h"
 #include "app/ToolIcons.h"
+#include "reports/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
+    PrepareWebEngine();
     QApplication qapp(argc, argv);
     QApplication::setOrganizationName("Wendaxe");
     QApplication::setApplicationName("Wendax");

@@ -68,11 +68,11 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                   Cmd::ScoreActiveFleets, Cmd::EventProperties, Cmd::EditRegistration, Cmd::FileSendMail,
+                   Cmd::ScoreActiveFleets, Cmd::EventProperties, Cmd::EditRegistration,
                    Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : std::vector<int>{Cmd::AddFleet, Cmd::DeleteFleet, Cmd::SetAllActive, Cmd::SelectOneActive, Cmd::RaceTitle,
-                   Cmd::StatusColors, Cmd::EditRace, Cmd::RaceStatusView, Cmd::FileNew, Cmd::AppAbout})
+                   Cmd::StatusColors, Cmd::EditRace, Cmd::RaceStatusView, Cmd::FileNew, Cmd::AppAbout, Cmd::FileSendMail})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
@@ -265,6 +265,6 @@ TEST_F(EventCommands, RegistrationReportWritesAPageOfTheEvent)
     Frame().Action(Cmd::RegistrationByFleet)->trigger();
     ASSERT_FALSE(doc->reportPages.IsEmpty());
     EXPECT_TRUE(QFileInfo::exists(ToQ(doc->reportPages.Get(0))));
-    // Its page list is not empty now, but no report window can show it yet.
-    EXPECT_FALSE(Enabled(Cmd::ReportView));
+    // Its page list is not empty now: a report window can show it.
+    EXPECT_TRUE(Enabled(Cmd::ReportView));
 }

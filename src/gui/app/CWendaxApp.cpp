@@ -5,6 +5,7 @@
 #include "app/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "app/RaceRecordsView.h"
+#include "app/mail/MailCommands.h"
 #include "app/ReportCommands.h"
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
@@ -15,6 +16,7 @@
 #include "platform/QtPrompter.h"
 #include "platform/SafeFile.h"
 #include "race/CRaceDoc.h"
+#include "reports/ReportWindow.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -103,6 +105,8 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     m_docs->SetMdiArea(m_mainFrame->MdiArea());
     AppPrompter().SetParent(m_mainFrame.get());
     CWendaxView::ConnectBuiltinCommands();
+    RegisterReportWindow(*m_docs);
+    MailCommands::Connect();
     ConnectReportCommands();
     m_mainFrame->showMaximized();
 
