@@ -16,4 +16,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/src/gui/wendax ]; the
   exec build/src/gui/wendax "$event"
 fi
 echo "No display: scoring the demo regatta with wendax-cli" >&2
-build/src/cli/wendax-cli "$event" series
+cli=build/src/cli/wendax-cli
+"$cli" "$event" series
+"$cli" "$event" race-fleet --race 6
+"$cli" "$event" registration
+"$cli" "$event" index

@@ -127,7 +127,8 @@ def write_race(r):
     entries = [b[0] for b in laser] + ["USA 111"]
     body = []
     wind = str(WINDS[r - 1])
-    body.append(line("START", "A", str(len(entries)), f"R{r}", f"{day},{start}", "2.5,3", f"{wind},{DIRS[r-1]}",
+    starters = len(entries) - (1 if r == 6 else 0)  # one boat stays ashore in race 6
+    body.append(line("START", "A", str(starters), f"R{r}", f"{day},{start}", "2.5,3", f"{wind},{DIRS[r-1]}",
                      ""))
     order = entries[:]
     rnd.shuffle(order)
@@ -179,3 +180,4 @@ write_event()
 for r in range(1, 7):
     write_race(r)
 print("demo regatta written to", os.path.normpath(OUT))
+print("now run: for r in 1 2 3 4 5 6; do wendax-cli resources/demo/demo.evt compute --race $r; done")
