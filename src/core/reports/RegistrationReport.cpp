@@ -49,7 +49,7 @@ void OneLineEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const 
     if (c.group) w.write(Cell(r.GetStr(2, 2)));
     if (c.boat) w.write("<td><i>" + std::string(r.Get(1)) + "</i></td>");
     if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
-    w.write(Cell(r.Get(3)));
+    w.write(Cell(r.GetStr(3, 1)));  // the column is headed "Skipper": the crew stays off this line
     if (c.from) w.write(Cell(r.Get(4)));
     if (c.address) w.write(Cell(Replace(r.Get(6), "\x06\x06", "<br>")));
     if (c.phone || c.mail) {
@@ -93,7 +93,10 @@ void MultiRowEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const
         w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
     else
         w.write("<tr>");
-    w.write(Cell(r.Get(0)) + "<td rowspan=2>" + r.Get(3) + "</td>");
+    // "Skipper / Crew" spans both rows: the crew goes on a line of its own.
+    std::string people = r.GetStr(3, 1);
+    if (std::string crew = r.GetStr(3, -1); !crew.empty()) people += "<br>" + crew;
+    w.write(Cell(r.Get(0)) + "<td rowspan=2>" + people + "</td>");
     if (c.group)
         w.write(Cell(r.GetStr(2, 2)));
     else if (c.user)

@@ -15,7 +15,7 @@ protected:
         doc->userFields[0].name = "Sponsor";
         doc->userFields[0].kind = 'I';
         doc->userFields[0].size = 10;
-        AddBoat("123,45;Wave;A,Gold;Ann Lee;YC;Laser;1 Main St\x06\x06Town;555-1;ann@x.org;Acme;");
+        AddBoat("123,45;Wave;A,Gold;Ann Lee,Bo Kim;YC;Laser;1 Main St\x06\x06Town;555-1;ann@x.org;Acme;");
     }
 };
 
@@ -42,16 +42,16 @@ TEST_F(RegistrationReportTest, LayoutsFollowTheOptionString) {
          "<tr><th>Sail #</th><th rowspan=2>Skipper / Crew</th><th>Rpt. Group</th><th>From</th><th>Phone</th>"
          "<th rowspan=2>Mail / Home<br>Address</th></tr>\n<tr><th>Boat Name</th><th>Sponsor</th>"
          "<th colspan=2>E-mail</th></tr>\n",
-         "<tr><td>123,45</td><td rowspan=2>Ann Lee</td><td>Gold</td><td>YC</td><td>555-1</td>"
+         "<tr><td>123,45</td><td rowspan=2>Ann Lee<br>Bo Kim</td><td>Gold</td><td>YC</td><td>555-1</td>"
          "<td rowspan=2>1 Main St<br>Town</td></tr>\n<tr><td><i>Wave</i></td><td>Acme</td>"
          "<td colspan=2>ann@x.org</td></tr>\n"},
         {"multi row, e-mail only", "B2..FFFFFFT.....FF0", 1,
          "<tr><th>Sail #</th><th rowspan=2>Skipper / Crew</th><th>E-mail</th></tr>\n<tr><th></th></tr>\n",
-         "<tr><td>123,45</td><td rowspan=2>Ann Lee</td><td>ann@x.org</td></tr>\n<tr><td></td></tr>\n"},
+         "<tr><td>123,45</td><td rowspan=2>Ann Lee<br>Bo Kim</td><td>ann@x.org</td></tr>\n<tr><td></td></tr>\n"},
         {"multi row, all fleets, user data without group, phone and e-mail", "B2..T....TT.....FF0", 0,
          "<tr><th>Fleet</th><th>Sail #</th><th rowspan=2>Skipper / Crew</th><th></th><th>Phone</th></tr>\n"
          "<tr><th></th><th></th><th>Sponsor</th><th>E-mail</th></tr>\n",
-         "<tr><td>lsr</td><td>123,45</td><td rowspan=2>Ann Lee</td><td></td><td>555-1</td></tr>\n"
+         "<tr><td>lsr</td><td>123,45</td><td rowspan=2>Ann Lee<br>Bo Kim</td><td></td><td>555-1</td></tr>\n"
          "<tr><td></td><td></td><td>Acme</td><td>ann@x.org</td></tr>\n"},
     };
     for (const Case &c : cases) {
