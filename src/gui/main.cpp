@@ -4,6 +4,8 @@
 #include "app/CMainFrame.h"
 #include "app/CWendaxApp.h"
 #include "app/ToolIcons.h"
+#include "platform/DialogScript.h"
+#include "platform/QtPrompter.h"
 #include "reports/WebEngineSetup.h"
 
 #include <QApplication>
@@ -77,10 +79,18 @@ int main(int argc, char** argv)
         // Once every window has been laid out and painted (and the report pages loaded), take the picture.
         QTimer::singleShot(0, [&] {
             QApplication::processEvents();
+            // Nobody is there to answer: messages take their default answer and are written to
+            // the error output, dialogs are cancelled.
+            AppPrompter().SetScripted(!commands.empty());
+            DialogScript::SetScripted(!commands.empty());
             for (int id : commands) {
                 app.MainFrame()->Dispatch(id);
                 QApplication::processEvents();
             }
+            for (const Message& m : AppPrompter().messages)
+                std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
+            AppPrompter().SetScripted(false);
+            DialogScript::SetScripted(false);
             const QList<QWebEngineView*> pages = app.MainFrame()->findChildren<QWebEngineView*>();
             if (pages.isEmpty()) {
                 TakePicture(app, line.output, started);
