@@ -1,16 +1,54 @@
 // The desktop program: `wendax [FILE]`, `wendax --print FILE`,
-// `wendax --screenshot OUT.png [FILE]`.
+// `wendax [--command ID]... --screenshot OUT.png [FILE]`.
 
 #include "app/CMainFrame.h"
 #include "app/CWendaxApp.h"
 #include "app/ToolIcons.h"
+#include "platform/DialogScript.h"
+#include "platform/QtPrompter.h"
 #include "reports/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Takes the "--command ID" pairs out of the arguments; false when an id is not a number.
+bool TakeCommands(QStringList& args, std::vector<int>& commands)
+{
+    for (int i = 0; i < args.size();) {
+        if (args[i] != "--command") {
+            ++i;
+            continue;
+        }
+        bool ok = false;
+        const int id = args.value(i + 1).toInt(&ok);
+        if (!ok)
+            return false;
+        commands.push_back(id);
+        args.remove(i, 2);
+    }
+    return true;
+}
+
+// Saves the main frame's picture and ends the program.
+void TakePicture(CWendaxApp& app, const QString& output, const QElapsedTimer& started)
+{
+    QApplication::processEvents();
+    CMainFrame* frame = app.MainFrame();
+    frame->repaint();
+    const QPixmap picture = frame->grab();
+    std::fprintf(stderr, "wendax: windows drawn %lld ms after start\n", static_cast<long long>(started.elapsed()));
+    QApplication::exit(picture.save(output, "PNG") ? 0 : 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,9 +61,13 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ToolIcons::AppIcon());
     QStringList args = QApplication::arguments();
     args.removeFirst();
+    std::vector<int> commands;
+    const bool commandsOk = TakeCommands(args, commands);
     const CWendaxApp::CommandLine line = CWendaxApp::ParseCommandLine(args);
-    if (line.kind == CWendaxApp::CommandLine::Invalid) {
-        std::fprintf(stderr, "usage: wendax [FILE] | --print FILE | --screenshot OUT.png [FILE]\n");
+    // Commands are run before the picture is taken, for pictures of the windows they open.
+    if (!commandsOk || line.kind == CWendaxApp::CommandLine::Invalid ||
+        (!commands.empty() && line.kind != CWendaxApp::CommandLine::Screenshot)) {
+        std::fprintf(stderr, "usage: wendax [FILE] | --print FILE | [--command ID]... --screenshot OUT.png [FILE]\n");
         return 2;
     }
     CWendaxApp app;
@@ -34,16 +76,41 @@ int main(int argc, char** argv)
     if (line.kind == CWendaxApp::CommandLine::Print)
         return 0;
     if (line.kind == CWendaxApp::CommandLine::Screenshot) {
-        // Once every window has been laid out and painted, take the picture.
+        // Once every window has been laid out and painted (and the report pages loaded), take the picture.
         QTimer::singleShot(0, [&] {
             QApplication::processEvents();
-            CMainFrame* frame = app.MainFrame();
-            frame->repaint();
-            const QPixmap picture = frame->grab();
-            std::fprintf(stderr, "wendax: windows drawn %lld ms after start\n",
-                         static_cast<long long>(started.elapsed()));
-            const bool saved = picture.save(line.output, "PNG");
-            QApplication::exit(saved ? 0 : 1);
+            // Nobody is there to answer: messages take their default answer and are written to
+            // the error output, dialogs are cancelled.
+            AppPrompter().SetScripted(!commands.empty());
+            DialogScript::SetScripted(!commands.empty());
+            for (int id : commands) {
+                app.MainFrame()->Dispatch(id);
+                QApplication::processEvents();
+            }
+            for (const Message& m : AppPrompter().messages)
+                std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
+            AppPrompter().SetScripted(false);
+            DialogScript::SetScripted(false);
+            const QList<QWebEngineView*> pages = app.MainFrame()->findChildren<QWebEngineView*>();
+            if (pages.isEmpty()) {
+                TakePicture(app, line.output, started);
+                return;
+            }
+            auto waiting = std::make_shared<int>(static_cast<int>(pages.size()));
+            auto taken = std::make_shared<bool>(false);
+            auto take = [&app, &line, &started, taken] {
+                if (*taken)
+                    return;
+                *taken = true;
+                // The page needs a moment to be drawn after it has loaded.
+                QTimer::singleShot(500, [&app, &line, &started] { TakePicture(app, line.output, started); });
+            };
+            for (QWebEngineView* page : pages)
+                QObject::connect(page, &QWebEngineView::loadFinished, page, [waiting, take] {
+                    if (--*waiting == 0)
+                        take();
+                });
+            QTimer::singleShot(15000, take);
         });
     }
     return QApplication::exec();

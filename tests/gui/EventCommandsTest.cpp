@@ -68,35 +68,38 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                   Cmd::ScoreActiveFleets, Cmd::EventProperties, Cmd::EditRegistration,
+                   Cmd::CustomReport, Cmd::EventProperties, Cmd::EditRegistration,
                    Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : std::vector<int>{Cmd::AddFleet, Cmd::DeleteFleet, Cmd::SetAllActive, Cmd::SelectOneActive, Cmd::RaceTitle,
-                   Cmd::StatusColors, Cmd::EditRace, Cmd::RaceStatusView, Cmd::FileNew, Cmd::AppAbout, Cmd::FileSendMail})
+                   Cmd::StatusColors, Cmd::EditRace, Cmd::RaceStatusView, Cmd::FileNew, Cmd::AppAbout,
+                   Cmd::FileSendMail, Cmd::ScoreOneFleet, Cmd::ScoreActiveFleets, Cmd::ScoreTop, Cmd::StartsMessages,
+                   Cmd::GroupReport, Cmd::GroupAllReport, Cmd::FromReport, Cmd::FromAllReport, Cmd::IndexPage,
+                   Cmd::SeriesCombined, Cmd::RaceSummary, Cmd::RaceByFleet, Cmd::RaceTopFinishers,
+                   Cmd::UserDataByFleet, Cmd::TotalUserData})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(EventCommands, ConnectedHandlerEnablesACommandAndRuns)
 {
     int runs = 0;
-    EventCommandTable::Connect(Cmd::ScoreActiveFleets, [&runs](CWendaxView&) { ++runs; });
-    EXPECT_TRUE(Enabled(Cmd::ScoreActiveFleets));
-    Frame().Action(Cmd::ScoreActiveFleets)->trigger();
+    ASSERT_FALSE(Enabled(Cmd::CustomReport));
+    EventCommandTable::Connect(Cmd::CustomReport, [&runs](CWendaxView&) { ++runs; });
+    EXPECT_TRUE(Enabled(Cmd::CustomReport));
+    Frame().Action(Cmd::CustomReport)->trigger();
     EXPECT_EQ(runs, 1);
     // A no-action command stays disabled even with a handler.
     EventCommandTable::Connect(Cmd::StatusReport, [&runs](CWendaxView&) { ++runs; });
     EXPECT_FALSE(Enabled(Cmd::StatusReport));
     view->OnCommand(Cmd::StatusReport);
     EXPECT_EQ(runs, 1);
-    EventCommandTable::Disconnect(Cmd::ScoreActiveFleets);
+    EventCommandTable::Disconnect(Cmd::CustomReport);
     EventCommandTable::Disconnect(Cmd::StatusReport);
 }
 
 TEST_F(EventCommands, EnablingRulesFollowTheEvent)
 {
-    for (int id : {Cmd::ReportPortsmouth, Cmd::ScoreSubSeries, Cmd::SendFleetReport, Cmd::SendReports,
-                   Cmd::OnlyThisActive, Cmd::SeriesScoreSel})
-        EventCommandTable::Connect(id, [](CWendaxView&) {});
+    // Every command here has its handler: only the rule decides.
     struct Case {
         int id;
         std::function<void(CWendaxDoc&, CWendaxView&)> enable;
@@ -122,9 +125,15 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
         view->OnUpdateCommand(c.id, ui);
         EXPECT_TRUE(ui.enabled) << c.id;
     }
-    for (int id : {Cmd::ReportPortsmouth, Cmd::ScoreSubSeries, Cmd::SendFleetReport, Cmd::SendReports,
-                   Cmd::OnlyThisActive, Cmd::SeriesScoreSel})
-        EventCommandTable::Disconnect(id);
+    // Both sub-series forms need only that the extended scoring flag is not 'F'.
+    for (char flag : {'F', '.', 'B'}) {
+        doc->SetOptionFlag(16, flag);
+        for (int id : {Cmd::ScoreSubSeries, Cmd::ScoreSubSeriesSel}) {
+            CmdUI ui;
+            view->OnUpdateCommand(id, ui);
+            EXPECT_EQ(ui.enabled, flag != 'F') << id << flag;
+        }
+    }
 }
 
 TEST_F(EventCommands, AddFleetLoopsWhileTheAnswerIsYes)

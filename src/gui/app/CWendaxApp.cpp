@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CWendaxView.h"
 #include "app/CommandIds.h"
+#include "app/OpenRaceDocs.h"
 #include "app/RaceRecordsView.h"
 #include "app/mail/MailCommands.h"
 #include "app/ReportCommands.h"
@@ -83,7 +84,12 @@ void CWendaxApp::RegisterTemplates()
 
     auto raceType = [this](int id, const char* typeString) {
         DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
-        t.createDocument = [] { return std::make_unique<CRaceDoc>(0); };
+        // Scoring and the race reports use a race document open in a window, not its file.
+        t.createDocument = [] {
+            auto doc = std::make_unique<CRaceDoc>(0);
+            OpenRaceDocs::Track(*doc);
+            return doc;
+        };
         t.openDocument = [](Document& d, const std::string& path) { return static_cast<CRaceDoc&>(d).OpenFile(path); };
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
         // Until the race entry and status views are connected, a read-only list of the records stands in.

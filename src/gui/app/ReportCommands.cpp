@@ -1,23 +1,38 @@
 #include "app/ReportCommands.h"
 
+#include "app/CWendaxApp.h"
 #include "app/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "app/EventCommandTable.h"
+#include "app/RptCntlUser.h"
 #include "event/CWendaxDoc.h"
 #include "event/FleetActivation.h"
+#include "event/FleetChoice.h"
+#include "event/SelectFromChoice.h"
+#include "platform/DialogScript.h"
+#include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
 #include "reports/PropertiesReport.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
+#include "reports/ScoreReportCommands.h"
+#include "reports/UserDataReport.h"
+#include "setup/selectFrom.h"
+#include "setup/select_fleet.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QVariant>
 
 #include <functional>
 
 namespace {
 
-// Runs one report under a wait cursor, then redraws the event's windows.
+// The view property that remembers the fleet "Score One Fleet" used last.
+constexpr const char* kLastScoredFleet = "wendaxLastScoredFleet";
+
+// Runs one report under a wait cursor, then tells the event's windows, so that the
+// event window repaints and an open report window shows the last page written.
 void Run(CWendaxView& view, const std::function<void(CWendaxDoc&)>& report)
 {
     CWendaxDoc* doc = view.GetDocument();
@@ -37,9 +52,109 @@ ReportArgs ListArgs(const CWendaxView& view)
     return args;
 }
 
-}  // namespace
+// Runs one of the series, race, index and combined commands.
+void RunScore(CWendaxView& view, int id, const ScoreReportArgs& args)
+{
+    Run(view, [id, &args](CWendaxDoc& d) { RunScoreReportCommand(d, id, args, nullptr); });
+}
 
-void ConnectReportCommands()
+// A command without a dialog of its own.
+void ConnectPlain(int id)
+{
+    EventCommandTable::Connect(id, [id](CWendaxView& v) { RunScore(v, id, ScoreReportArgs()); });
+}
+
+// A race command: the race asked for by the race number dialog (menu form, which the
+// event window runs first) or the race chosen in the pop-up menu.
+void ConnectRace(int id)
+{
+    EventCommandTable::Connect(id, [id](CWendaxView& v) {
+        if (v.SelectedRace() < 1)
+            return;
+        ScoreReportArgs args;
+        args.race = v.SelectedRace();
+        RunScore(v, id, args);
+    });
+}
+
+// Asks for one of the defined fleets, preset to `preset`; 0 on Cancel.
+int ChooseDefinedFleet(CWendaxView& view, int preset)
+{
+    const CWendaxDoc& doc = *view.GetDocument();
+    std::string avail = EmptyFleetAvailability();
+    for (int slot = 1; slot <= 26; ++slot)
+        if (IsFleetDefined(doc, slot))
+            SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
+    select_fleet dlg(&view);
+    dlg.SetAvailability(avail);
+    if (preset >= 1 && preset <= 26 && IsFleetAvailable(avail, preset))
+        dlg.SetLetter(CWendaxDoc::SlotLetter(preset));
+    if (DialogScript::Run(dlg) != QDialog::Accepted)
+        return 0;
+    return CWendaxDoc::SlotIndex(dlg.Letter());
+}
+
+void ScoreFleet(CWendaxView& view, int fleet)
+{
+    if (fleet < 1 || fleet > 26)
+        return;
+    view.setProperty(kLastScoredFleet, fleet);
+    ScoreReportArgs args;
+    args.fleet = fleet;
+    RunScore(view, Cmd::SeriesScoreSel, args);
+}
+
+void OnScoreOneFleet(CWendaxView& view)
+{
+    const QVariant last = view.property(kLastScoredFleet);
+    ScoreFleet(view, ChooseDefinedFleet(view, last.isValid() ? last.toInt() : view.SelectedFleet()));
+}
+
+// A group or from/club command: one entry of the event's list, then its page.
+void ConnectNamed(int id, int kind)
+{
+    EventCommandTable::Connect(id, [id, kind](CWendaxView& v) {
+        selectFrom dlg(kind, *v.GetDocument(), &v);
+        if (DialogScript::Run(dlg) != QDialog::Accepted)
+            return;
+        ScoreReportArgs args;
+        args.name = dlg.Text();
+        RunScore(v, id, args);
+    });
+}
+
+// The sub-series commands change the race's series order; a race open in a window shows it.
+void ConnectSubSeries(int id)
+{
+    EventCommandTable::Connect(id, [id](CWendaxView& v) {
+        const int race = v.SelectedRace();
+        if (race < 1)
+            return;
+        ScoreReportArgs args;
+        args.race = race;
+        RunScore(v, id, args);
+        if (CWendaxApp* app = CWendaxApp::Instance())
+            if (CRaceDoc* open = app->FindRaceDoc(race))
+                open->UpdateAllViews(0);
+    });
+}
+
+// A user data command: its settings dialog, then the report.
+void ConnectUserData(int id, bool total, bool fromList)
+{
+    EventCommandTable::Connect(id, [total, fromList](CWendaxView& v) {
+        RptCntlUser dlg(*v.GetDocument(), &v);
+        if (DialogScript::Run(dlg) != QDialog::Accepted)
+            return;
+        ReportArgs args = fromList ? ListArgs(v) : ReportArgs();
+        args.total = total;
+        args.userDataSettings = dlg.Settings();
+        args.userDataHeader = dlg.Header();
+        Run(v, [&args](CWendaxDoc& d) { ReportUserData(d, args, nullptr); });
+    });
+}
+
+void ConnectListingReports()
 {
     using T = EventCommandTable;
     T::Connect(Cmd::RegistrationByFleet,
@@ -68,10 +183,43 @@ void ConnectReportCommands()
         const ReportArgs args = ListArgs(v);
         Run(v, [&args](CWendaxDoc& d) { ReportCheckin(d, args, nullptr); });
     });
+    ConnectUserData(Cmd::UserDataByFleet, false, false);
+    ConnectUserData(Cmd::TotalUserData, true, false);
+    ConnectUserData(Cmd::UserDataByFleetList, false, true);
     T::Connect(Cmd::ReportEventProperties,
                [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportProperties(d, false, nullptr); }); });
     T::Connect(Cmd::ReportFleetProperties,
                [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportProperties(d, true, nullptr); }); });
     T::Connect(Cmd::ReportPortsmouth,
                [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportPortsmouth(d, nullptr); }); });
+}
+
+void ConnectScoreReports()
+{
+    using T = EventCommandTable;
+    T::Connect(Cmd::ScoreOneFleet, OnScoreOneFleet);
+    T::Connect(Cmd::SeriesScoreSel, [](CWendaxView& v) { ScoreFleet(v, v.SelectedFleet()); });
+    for (int id : {Cmd::ScoreActiveFleets, Cmd::ScoreTop, Cmd::StartsMessages, Cmd::GroupAllReport,
+                   Cmd::FromAllReport, Cmd::IndexPage, Cmd::SeriesCombined})
+        ConnectPlain(id);
+    ConnectNamed(Cmd::GroupReport, SelectFromChoice::kGroup);
+    ConnectNamed(Cmd::FromReport, SelectFromChoice::kLocation);
+    ConnectSubSeries(Cmd::ScoreSubSeries);
+    ConnectSubSeries(Cmd::ScoreSubSeriesSel);
+    T::Connect(Cmd::SeriesCombinedList, [](CWendaxView& v) {
+        ScoreReportArgs args;
+        args.name = GetFleetListInfo(*v.GetDocument(), v.SelectedList()).name;
+        RunScore(v, Cmd::SeriesCombinedList, args);
+    });
+    for (int id : {Cmd::RaceSummary, Cmd::RaceSummarySel, Cmd::RaceByFleet, Cmd::RaceByFleetSel, Cmd::RaceTopFinishers,
+                   Cmd::RaceTopFinishersSel})
+        ConnectRace(id);
+}
+
+}  // namespace
+
+void ConnectReportCommands()
+{
+    ConnectListingReports();
+    ConnectScoreReports();
 }
