@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 
+#include <clocale>
+
 namespace {
 
 using AppTest = AppFixture;
@@ -41,6 +43,8 @@ TEST_F(AppTest, StartsWithAnEmptyMaximisedFrame)
     Frame().UpdateCommandUI();
     EXPECT_TRUE(Frame().Action(Cmd::FileNew)->isEnabled());
     EXPECT_FALSE(Frame().Action(Cmd::ReportView)->isEnabled());
+    // Numbers in the files keep their decimal point whatever the user's language.
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 }
 
 TEST_F(AppTest, CommandLineNamesOneRequest)

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <clocale>
+
 namespace {
 
 CWendaxApp* g_app = nullptr;
@@ -101,6 +103,9 @@ void CWendaxApp::RegisterTemplates()
 
 bool CWendaxApp::InitInstance(const CommandLine& line)
 {
+    // Qt takes the user's locale for everything on start-up; the files we write need a
+    // decimal point whatever the language ("91.1", never "91,1" inside a comma list).
+    std::setlocale(LC_NUMERIC, "C");
     m_docs->Recent().Load();
     RegisterTemplates();
     m_mainFrame = std::make_unique<CMainFrame>(*this);
