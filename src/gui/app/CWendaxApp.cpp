@@ -24,6 +24,8 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <clocale>
 
@@ -119,6 +121,10 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     RegisterReportWindow(*m_docs);
     MailCommands::Connect();
     ConnectReportCommands();
+    // Without a window manager (a bare X server) "maximised" is only a wish: give the
+    // frame the screen's working area as well, so it opens full size everywhere.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
     m_mainFrame->showMaximized();
 
     switch (line.kind) {

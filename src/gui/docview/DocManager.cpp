@@ -142,6 +142,13 @@ CChildFrame* DocManager::CreateFrame(Document& doc, DocTemplate& tmpl)
     if (size.isValid())
         frame->resize(size.boundedTo(m_area->viewport()->size()));
     frame->show();
+    // The area places new windows in a cascade; pull one back inside when it would
+    // reach past the right or bottom edge.
+    const QSize area = m_area->viewport()->size();
+    QPoint at = frame->pos();
+    at.setX(std::max(0, std::min(at.x(), area.width() - frame->width())));
+    at.setY(std::max(0, std::min(at.y(), area.height() - frame->height())));
+    frame->move(at);
     m_area->setActiveSubWindow(frame);
     return frame;
 }
