@@ -15,7 +15,7 @@ if [ "${CI:-}" = "true" ]; then
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
   # The desktop program's tests in a plain build.
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDAX_BENCH=OFF
-  cmake --build build -j "$jobs"
+  cmake --build build -j "$jobs" --target wendax wendax_gui_tests
   ctest --test-dir build --output-on-failure -j "$jobs" -L gui
 else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
