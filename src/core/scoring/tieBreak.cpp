@@ -62,7 +62,8 @@ int tieBreak::CompareTotals(const seriesScore& s, const raceScore& a, const race
 int tieBreak::ApplyRule(const seriesScore& s, int rule, const raceScore& a, const raceScore& b)
 {
     bool all = rule < 0;
-    int kind = std::abs(rule);
+    // out-of-range values go to the message before any negation (-INT_MIN overflows)
+    int kind = rule < -4 || rule > 4 ? 5 : std::abs(rule);
     int n = s.columns;
     if (n > a.Slots()) n = a.Slots();
     if (n > b.Slots()) n = b.Slots();

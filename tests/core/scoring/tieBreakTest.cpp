@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace scoringtest;
 
 namespace {
@@ -123,6 +125,12 @@ TEST_F(RankTable, InvalidRuleShowsMessageAndIsPassedOver)
     tieBreak::Rank(s);
     EXPECT_EQ(Order(), "BA");
     EXPECT_TRUE(p.Saw("ERROR: Invalid - undefind Tie Bread Control = 7"));
+
+    // the most negative value an edited event file can give is out of range as well
+    Setup(0, Rows({{{2}, {2}, {2}}, {{1}, {2}, {3}}}), INT_MIN, 1);
+    tieBreak::Rank(s);
+    EXPECT_EQ(Order(), "BA");
+    EXPECT_TRUE(p.Saw("ERROR: Invalid - undefind Tie Bread Control = -2147483648"));
 }
 
 struct RuleCase {
