@@ -199,7 +199,7 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
                 w.write("<td>" + reg.GetStr(5, 1) + "</td>");
             }
         }
-        const char* skipper = isUnknown ? nullptr : race.TodaysSkipper(i);
+        const char* skipper = race.TodaysSkipper(i);
         // Without today's skipper, the registered skipper: the first part of field 3, without the crew.
         std::string registered = reg.GetStr(3, 1);
         if (!skipper || !*skipper) skipper = registered.c_str();

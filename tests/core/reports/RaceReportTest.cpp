@@ -122,6 +122,16 @@ TEST_F(RaceReportTest, ChangedSailNumbersShowBothNumbersAndTodaysSkipper)
               "</tbody></table>\n");
 }
 
+TEST_F(RaceReportTest, AChangeToAnUnregisteredNumberShowsAnUnknownBoatWithTodaysSkipper)
+{
+    Race("CHANGE;A;T8;A8;Sub Skipper;\r\nSTART;A;1;;;;;\r\nT8;A;;;;\r\n");
+    std::string body = Report(1, 0, "R1F.FFFF.FF.F...FF0");
+    EXPECT_NE(body.find("<tr class=\"error\"><td>1</td><td>T8 <span class=\"glyph\">=&#187;</span> A8</td>\n"
+                        "<td>Sub Skipper</td><td></td></tr>\n"),
+              std::string::npos)
+        << body;
+}
+
 TEST_F(RaceReportTest, TwoStartsWithBothSectionsGetTwoTablesEachWithItsMissingList)
 {
     Race("START;A;2;R1;;;;\r\nA1;A;;;;\r\nSTART;A;2;R2;;;;\r\nA2;A;;;;\r\nA3;A;;;;\r\n");
