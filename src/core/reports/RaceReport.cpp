@@ -45,8 +45,10 @@ std::unique_ptr<scoreTab> FleetCodes(const CWendaxDoc& doc, int fleet)
 int OrderPosition(const SRecord* order, const char* recordedId)
 {
     if (!order) return 0;
-    int p = order->FindPosition(recordedId) - 3;
-    return p > 0 ? p : 0;
+    // Only the sail numbers count: a boat whose number equals the fleet letter or the kind is still found.
+    for (int k = 3; k < order->GetCount(); ++k)
+        if (order->GetStr(k, 1) == recordedId) return k - 2;
+    return 0;
 }
 
 void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int startNumber, bool divisions)

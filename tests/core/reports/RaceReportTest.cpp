@@ -177,6 +177,17 @@ TEST_F(RaceReportTest, HandicapFleetsTakePositionsFromTheRankingAndShowCorrected
         << body;
 }
 
+TEST_F(RaceReportTest, ASailNumberEqualToTheFleetLetterStillFindsItsRankingPosition)
+{
+    doc.control[2].flags |= kSlotOwnOptions;
+    doc.control[2].eventType = kTypePortsmouth;
+    doc.registrations.GetRecord(5)->Set(0, "B");
+    Race("START;B;2;R1;;;;\r\nConTrol;B;PortsMouth;B1;B;\r\nB;B;;;;\r\nB1;B;;;;\r\n");
+    std::string body = Report(2, 0, "R1F.FFFF.FF.F...FF0");
+    EXPECT_NE(body.find("<td>2</td><td>B</td>"), std::string::npos) << body;
+    EXPECT_NE(body.find("<td>1</td><td>B1</td>"), std::string::npos) << body;
+}
+
 TEST_F(RaceReportTest, DivisionFleetsTakePositionsFromTheirDivisionOrder)
 {
     doc.control[1].flags |= kSlotOwnOptions;
