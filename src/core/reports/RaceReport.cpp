@@ -45,8 +45,10 @@ std::unique_ptr<scoreTab> FleetCodes(const CWendaxDoc& doc, int fleet)
 int OrderPosition(const SRecord* order, const char* recordedId)
 {
     if (!order) return 0;
-    int p = order->FindPosition(recordedId) - 3;
-    return p > 0 ? p : 0;
+    // Only the sail numbers count: a boat whose number equals the fleet letter or the kind is still found.
+    for (int k = 3; k < order->GetCount(); ++k)
+        if (order->GetStr(k, 1) == recordedId) return k - 2;
+    return 0;
 }
 
 void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int startNumber, bool divisions)
@@ -199,7 +201,7 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
                 w.write("<td>" + reg.GetStr(5, 1) + "</td>");
             }
         }
-        const char* skipper = isUnknown ? nullptr : race.TodaysSkipper(i);
+        const char* skipper = race.TodaysSkipper(i);
         // Without today's skipper, the registered skipper: the first part of field 3, without the crew.
         std::string registered = reg.GetStr(3, 1);
         if (!skipper || !*skipper) skipper = registered.c_str();

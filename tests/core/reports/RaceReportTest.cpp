@@ -122,6 +122,16 @@ TEST_F(RaceReportTest, ChangedSailNumbersShowBothNumbersAndTodaysSkipper)
               "</tbody></table>\n");
 }
 
+TEST_F(RaceReportTest, AChangeToAnUnregisteredNumberShowsAnUnknownBoatWithTodaysSkipper)
+{
+    Race("CHANGE;A;T8;A8;Sub Skipper;\r\nSTART;A;1;;;;;\r\nT8;A;;;;\r\n");
+    std::string body = Report(1, 0, "R1F.FFFF.FF.F...FF0");
+    EXPECT_NE(body.find("<tr class=\"error\"><td>1</td><td>T8 <span class=\"glyph\">=&#187;</span> A8</td>\n"
+                        "<td>Sub Skipper</td><td></td></tr>\n"),
+              std::string::npos)
+        << body;
+}
+
 TEST_F(RaceReportTest, TwoStartsWithBothSectionsGetTwoTablesEachWithItsMissingList)
 {
     Race("START;A;2;R1;;;;\r\nA1;A;;;;\r\nSTART;A;2;R2;;;;\r\nA2;A;;;;\r\nA3;A;;;;\r\n");
@@ -165,6 +175,17 @@ TEST_F(RaceReportTest, HandicapFleetsTakePositionsFromTheRankingAndShowCorrected
     EXPECT_NE(body.find("<tr class=\"\"><td>1</td><td>B2</td>\n<td>01:01:40</td><td>01:01:40</td><td></td>"),
               std::string::npos)
         << body;
+}
+
+TEST_F(RaceReportTest, ASailNumberEqualToTheFleetLetterStillFindsItsRankingPosition)
+{
+    doc.control[2].flags |= kSlotOwnOptions;
+    doc.control[2].eventType = kTypePortsmouth;
+    doc.registrations.GetRecord(5)->Set(0, "B");
+    Race("START;B;2;R1;;;;\r\nConTrol;B;PortsMouth;B1;B;\r\nB;B;;;;\r\nB1;B;;;;\r\n");
+    std::string body = Report(2, 0, "R1F.FFFF.FF.F...FF0");
+    EXPECT_NE(body.find("<td>2</td><td>B</td>"), std::string::npos) << body;
+    EXPECT_NE(body.find("<td>1</td><td>B1</td>"), std::string::npos) << body;
 }
 
 TEST_F(RaceReportTest, DivisionFleetsTakePositionsFromTheirDivisionOrder)
