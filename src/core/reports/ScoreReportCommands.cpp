@@ -179,14 +179,19 @@ ReportStatus ReportGroup(CWendaxDoc& doc, const std::string& group, Pages pages)
     return FilteredPage(doc, group, true, races, pages);
 }
 
+// One filtered page per name: report groups (`group`) or from/club names.
+static ReportStatus FilteredPages(CWendaxDoc& doc, const std::vector<std::string>& names, bool group, Pages pages)
+{
+    RaceDocCache races(doc);
+    for (const std::string& n : names)
+        if (FilteredPage(doc, n, group, races, pages) != kReportDone) return kReportWriteFailed;
+    return kReportDone;
+}
+
 ReportStatus ReportGroupAll(CWendaxDoc& doc, Pages pages)
 {
     ActiveFleets(doc);
-    std::vector<std::string> groups = Fields(doc.CollectGroups());
-    RaceDocCache races(doc);
-    for (const std::string& g : groups)
-        if (FilteredPage(doc, g, true, races, pages) != kReportDone) return kReportWriteFailed;
-    return kReportDone;
+    return FilteredPages(doc, Fields(doc.CollectGroups()), true, pages);
 }
 
 ReportStatus ReportFrom(CWendaxDoc& doc, const std::string& from, Pages pages)
@@ -198,11 +203,7 @@ ReportStatus ReportFrom(CWendaxDoc& doc, const std::string& from, Pages pages)
 ReportStatus ReportFromAll(CWendaxDoc& doc, Pages pages)
 {
     ActiveFleets(doc);
-    std::vector<std::string> clubs = Fields(doc.CollectClubs());
-    RaceDocCache races(doc);
-    for (const std::string& c : clubs)
-        if (FilteredPage(doc, c, false, races, pages) != kReportDone) return kReportWriteFailed;
-    return kReportDone;
+    return FilteredPages(doc, Fields(doc.CollectClubs()), false, pages);
 }
 
 ReportStatus ReportSubSeries(CWendaxDoc& doc, int race, Pages pages)

@@ -18,6 +18,22 @@ std::unique_ptr<scoreFun> scoreFun::Make(int method, int columns, const std::vec
     }
 }
 
+bool scoreFun::DiscardExtreme(raceScore& row, bool entriesOnly, bool highest, float bound) const
+{
+    int best = -1;
+    for (int j = 0, n = Count(row); j < n; ++j) {
+        const RaceResult& r = row.results[j];
+        if (r.Discarded() || !(r.flags & kResExcludable) || (entriesOnly && !r.IsEntry())) continue;
+        if (highest ? r.points > bound : r.points < bound) {
+            bound = r.points;
+            best = j;
+        }
+    }
+    if (best < 0) return false;
+    row.results[best].flags |= kResDiscarded;
+    return true;
+}
+
 // --- methods 0 to 3 -----------------------------------------------------------------
 
 float scoreFunLowPoint::Total(const raceScore& row) const
@@ -28,22 +44,8 @@ float scoreFunLowPoint::Total(const raceScore& row) const
     return sum;
 }
 
-bool scoreFunLowPoint::DiscardOne(raceScore& row) const
-{
-    int best = -1;
-    float bestPoints = 0;  // only a score above 0 is discarded
-    for (int j = 0, n = Count(row); j < n; ++j) {
-        const RaceResult& r = row.results[j];
-        if (r.Discarded() || !(r.flags & kResExcludable)) continue;
-        if (r.points > bestPoints) {
-            bestPoints = r.points;
-            best = j;
-        }
-    }
-    if (best < 0) return false;
-    row.results[best].flags |= kResDiscarded;
-    return true;
-}
+// only a score above 0 is discarded
+bool scoreFunLowPoint::DiscardOne(raceScore& row) const { return DiscardExtreme(row, false, true, 0.0f); }
 
 std::vector<float> scoreFunLowPoint::OrderedScores(const raceScore& row, bool all) const
 {
@@ -70,41 +72,12 @@ float scoreFunAverage::Total(const raceScore& row) const
     return count ? sum / static_cast<float>(count) : 999.0f;
 }
 
-bool scoreFunAverage::DiscardOne(raceScore& row) const
-{
-    int best = -1;
-    float bestPoints = 0;
-    for (int j = 0, n = Count(row); j < n; ++j) {
-        const RaceResult& r = row.results[j];
-        if (r.Discarded() || !(r.flags & kResExcludable) || !r.IsEntry()) continue;
-        if (r.points > bestPoints) {
-            bestPoints = r.points;
-            best = j;
-        }
-    }
-    if (best < 0) return false;
-    row.results[best].flags |= kResDiscarded;
-    return true;
-}
+bool scoreFunAverage::DiscardOne(raceScore& row) const { return DiscardExtreme(row, true, true, 0.0f); }
 
 // --- method 5 ----------------------------------------------------------------------
 
-bool scoreFunHighPoint::DiscardOne(raceScore& row) const
-{
-    int best = -1;
-    float bestPoints = 999.0f;  // only a score below 999 is discarded
-    for (int j = 0, n = Count(row); j < n; ++j) {
-        const RaceResult& r = row.results[j];
-        if (r.Discarded() || !(r.flags & kResExcludable)) continue;
-        if (r.points < bestPoints) {
-            bestPoints = r.points;
-            best = j;
-        }
-    }
-    if (best < 0) return false;
-    row.results[best].flags |= kResDiscarded;
-    return true;
-}
+// only a score below 999 is discarded
+bool scoreFunHighPoint::DiscardOne(raceScore& row) const { return DiscardExtreme(row, false, false, 999.0f); }
 
 std::vector<float> scoreFunHighPoint::OrderedScores(const raceScore& row, bool all) const
 {

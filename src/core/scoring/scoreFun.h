@@ -27,6 +27,9 @@ public:
     int Columns() const { return m_columns; }
 
 protected:
+    // Discards the first excludable, not yet discarded result (entries only when asked) with
+    // the highest points above `bound` (or, with `highest` false, the lowest below it).
+    bool DiscardExtreme(raceScore& row, bool entriesOnly, bool highest, float bound) const;
     int Count(const raceScore& row) const { return m_columns < row.Slots() ? m_columns : row.Slots(); }
     int EntriesOf(int column) const
     {

@@ -10,9 +10,7 @@
 
 #include <functional>
 
-namespace {
-
-QIcon Draw(const std::function<void(QPainter&)>& paint)
+QIcon ToolIcons::Draw(const std::function<void(QPainter&)>& paint)
 {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
@@ -23,6 +21,10 @@ QIcon Draw(const std::function<void(QPainter&)>& paint)
     p.end();
     return QIcon(pm);
 }
+
+namespace {
+
+using ToolIcons::Draw;
 
 void Sheet(QPainter& p, QRectF r, QColor fill = Qt::white)
 {

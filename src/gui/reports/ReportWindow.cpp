@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
+#include "app/ToolIcons.h"
 #include "docview/DocManager.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
@@ -38,22 +39,10 @@ const char* Prompt(int id)
     }
 }
 
-QIcon Drawn(const std::function<void(QPainter&)>& paint)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    paint(p);
-    p.end();
-    return QIcon(pm);
-}
-
 // A triangle pointing left or right, with a bar at its tip for First and Last.
 QIcon Arrow(bool right, bool bar)
 {
-    return Drawn([right, bar](QPainter& p) {
+    return ToolIcons::Draw([right, bar](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 60, 150));
         QPolygonF t;
@@ -68,7 +57,7 @@ QIcon Arrow(bool right, bool bar)
 
 QIcon Printer(bool preview)
 {
-    return Drawn([preview](QPainter& p) {
+    return ToolIcons::Draw([preview](QPainter& p) {
         p.setPen(QPen(QColor(60, 60, 60), 1));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(4.5, 1.5, 7, 6));
@@ -85,7 +74,7 @@ QIcon Printer(bool preview)
 
 QIcon AutoUpdateIcon()
 {
-    return Drawn([](QPainter& p) {
+    return ToolIcons::Draw([](QPainter& p) {
         QFont f("Arial");
         f.setPixelSize(13);
         f.setBold(true);

@@ -21,20 +21,6 @@ void Load(CWendaxDoc& doc, const std::string& text, const std::string& path = "t
     doc.Read(in, path);
 }
 
-// The lines of a text, without their CR LF.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 // The lines of the written file that begin with `prefix`.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& prefix)
 {

@@ -22,19 +22,6 @@ void Load(CRaceDoc& race, const std::string& text, bool archive = true)
     race.Read(in, archive);
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::vector<std::string> RecordTexts(const CRaceDoc& race)
 {
     std::vector<std::string> out;

@@ -15,20 +15,22 @@
 #include <memory>
 #include <string>
 
+// The time every report test runs at: Friday 7 June 2024, 14:05:09.
+inline std::tm FixedTime() {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 5;
+    t.tm_mday = 7;
+    t.tm_hour = 14;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    t.tm_wday = 5;
+    t.tm_yday = 158;
+    return t;
+}
+
 class ReportEventFixture : public ::testing::Test {
 protected:
-    static std::tm FixedTime() {
-        std::tm t{};
-        t.tm_year = 2024 - 1900;
-        t.tm_mon = 5;
-        t.tm_mday = 7;
-        t.tm_hour = 14;
-        t.tm_min = 5;
-        t.tm_sec = 9;
-        t.tm_wday = 5;
-        t.tm_yday = 158;
-        return t;
-    }
 
     ReportEventFixture() : m_scoped(prompter) {
         std::string pattern = (std::filesystem::temp_directory_path() / "wendax-rpt-XXXXXX").string();

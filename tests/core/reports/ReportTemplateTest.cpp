@@ -1,6 +1,8 @@
 // The template language: line and inline placeholders, the fleet section, the logo line
 // and long lines, run through ReportTemplate alone.
 
+#include "ReportEventFixture.h"
+
 #include "reports/ReportTemplate.h"
 #include "reports/DefaultTemplate.h"
 
@@ -11,19 +13,6 @@
 #include <string>
 
 namespace {
-
-std::tm FixedTime() {
-    std::tm t{};
-    t.tm_year = 2024 - 1900;
-    t.tm_mon = 5;
-    t.tm_mday = 7;
-    t.tm_hour = 14;
-    t.tm_min = 5;
-    t.tm_sec = 9;
-    t.tm_wday = 5;
-    t.tm_yday = 158;
-    return t;
-}
 
 class TemplatePassTest : public ::testing::Test {
 protected:
