@@ -9,6 +9,8 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 if [ "${CI:-}" = "true" ]; then
+  # Every C++ source follows .clang-format.
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DWENDAX_SANITIZE=ON -DWENDAX_GUI=OFF -DWENDAX_BENCH=OFF
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

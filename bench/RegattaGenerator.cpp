@@ -87,8 +87,7 @@ std::string RaceText(const RegattaSpec& spec, int race, std::mt19937& rng)
             std::string status;
             if (unit(rng) < spec.statusRate) status = kStatus[rng() % 6];
             int index = f * spec.boats + b;
-            if (std::find(overrides.begin(), overrides.end(), index) != overrides.end())
-                status = kOverride[rng() % 4];
+            if (std::find(overrides.begin(), overrides.end(), index) != overrides.end()) status = kOverride[rng() % 4];
             bool timed = status.empty() || status.rfind("RDG", 0) == 0 || status.rfind("ZFP", 0) == 0;
             if (timed) {
                 clock += 1 + static_cast<int>(rng() % 20);

@@ -33,8 +33,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
             o.quiet = true;
             continue;
         }
-        const bool takesValue = a == "--active" || a == "--fleet" || a == "--race" || a == "--name" ||
-                                a == "--settings" || a == "--header";
+        const bool takesValue =
+            a == "--active" || a == "--fleet" || a == "--race" || a == "--name" || a == "--settings" || a == "--header";
         if (!takesValue) {
             error = "unknown option " + a;
             return false;

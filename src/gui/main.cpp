@@ -29,8 +29,7 @@ bool TakeCommands(QStringList& args, std::vector<int>& commands)
         }
         bool ok = false;
         const int id = args.value(i + 1).toInt(&ok);
-        if (!ok)
-            return false;
+        if (!ok) return false;
         commands.push_back(id);
         args.remove(i, 2);
     }
@@ -71,10 +70,8 @@ int main(int argc, char** argv)
         return 2;
     }
     CWendaxApp app;
-    if (!app.InitInstance(line))
-        return 1;
-    if (line.kind == CWendaxApp::CommandLine::Print)
-        return 0;
+    if (!app.InitInstance(line)) return 1;
+    if (line.kind == CWendaxApp::CommandLine::Print) return 0;
     if (line.kind == CWendaxApp::CommandLine::Screenshot) {
         // Once every window has been laid out and painted (and the report pages loaded), take the picture.
         QTimer::singleShot(0, [&] {
@@ -87,8 +84,7 @@ int main(int argc, char** argv)
                 app.MainFrame()->Dispatch(id);
                 QApplication::processEvents();
             }
-            for (const Message& m : AppPrompter().messages)
-                std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
+            for (const Message& m : AppPrompter().messages) std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
             AppPrompter().SetScripted(false);
             DialogScript::SetScripted(false);
             const QList<QWebEngineView*> pages = app.MainFrame()->findChildren<QWebEngineView*>();
@@ -99,16 +95,14 @@ int main(int argc, char** argv)
             auto waiting = std::make_shared<int>(static_cast<int>(pages.size()));
             auto taken = std::make_shared<bool>(false);
             auto take = [&app, &line, &started, taken] {
-                if (*taken)
-                    return;
+                if (*taken) return;
                 *taken = true;
                 // The page needs a moment to be drawn after it has loaded.
                 QTimer::singleShot(500, [&app, &line, &started] { TakePicture(app, line.output, started); });
             };
             for (QWebEngineView* page : pages)
                 QObject::connect(page, &QWebEngineView::loadFinished, page, [waiting, take] {
-                    if (--*waiting == 0)
-                        take();
+                    if (--*waiting == 0) take();
                 });
             QTimer::singleShot(15000, take);
         });

@@ -103,9 +103,26 @@ TEST(CliOptions, ParsesEveryOption)
 
 TEST(CliOptions, EveryCommandNameIsKnown)
 {
-    for (const char* name : {"save", "series", "top", "starts", "group", "from", "subseries", "index", "combined",
-                             "race-summary", "race-fleet", "race-top", "registration", "checkin", "userdata",
-                             "properties", "portsmouth", "compute", "custom-registration", "custom-race",
+    for (const char* name : {"save",
+                             "series",
+                             "top",
+                             "starts",
+                             "group",
+                             "from",
+                             "subseries",
+                             "index",
+                             "combined",
+                             "race-summary",
+                             "race-fleet",
+                             "race-top",
+                             "registration",
+                             "checkin",
+                             "userdata",
+                             "properties",
+                             "portsmouth",
+                             "compute",
+                             "custom-registration",
+                             "custom-race",
                              "custom-series"})
         EXPECT_NE(FindCliCommand(name), nullptr) << name;
     EXPECT_EQ(FindCliCommand("Save"), nullptr);
@@ -175,7 +192,8 @@ TEST(Cli, SaveWritesTheEventFile)
 TEST(Cli, MessagesGoToStderrUnlessQuiet)
 {
     TempDir dir;
-    std::string ev = dir.Write("odd.evt", "ConTrol;Bogus;;x;\r\nConTrol;Other;A;y;\r\n" + std::string(600, 'z') + "\r\n");
+    std::string ev =
+        dir.Write("odd.evt", "ConTrol;Bogus;;x;\r\nConTrol;Other;A;y;\r\n" + std::string(600, 'z') + "\r\n");
     CliRun r = RunDirect({ev, "save", dir.File("out.evt")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "wendax: Bogus\nwendax: Other\nwendax: Input line too long\n");

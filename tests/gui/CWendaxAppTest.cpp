@@ -37,8 +37,8 @@ TEST_F(AppTest, StartsWithAnEmptyMaximisedFrame)
     EXPECT_EQ(Frame().MdiArea()->background().color(), QColor(0x60, 0x60, 0xC0));
     EXPECT_EQ(Frame().MessagePane()->text(), "Ready  - For Help, press F1");
     EXPECT_EQ(Frame().CurrentMenuId(), Cmd::MainMenu);
-    const std::vector<int> toolbar = {Cmd::FileNew, Cmd::CopyToNew, Cmd::FileOpen, 0, Cmd::HelpFinder, Cmd::ContextHelp,
-                                      Cmd::AppAbout};
+    const std::vector<int> toolbar = {Cmd::FileNew,    Cmd::CopyToNew,   Cmd::FileOpen, 0,
+                                      Cmd::HelpFinder, Cmd::ContextHelp, Cmd::AppAbout};
     EXPECT_EQ(Frame().ToolbarIds(), toolbar);
     Frame().UpdateCommandUI();
     EXPECT_TRUE(Frame().Action(Cmd::FileNew)->isEnabled());
@@ -83,8 +83,7 @@ TEST_F(AppTest, OpeningAnEventShowsItsWindowAndEntersTheRecentList)
 TEST_F(AppTest, RecentListKeepsSixNewestFirst)
 {
     RecentFileList& recent = app->Docs().Recent();
-    for (int i = 1; i <= 8; ++i)
-        recent.Add(Path(QString("e%1.evt").arg(i)));
+    for (int i = 1; i <= 8; ++i) recent.Add(Path(QString("e%1.evt").arg(i)));
     recent.Add(Path("e5.evt"));
     ASSERT_EQ(recent.Files().size(), 6);
     EXPECT_TRUE(recent.Files()[0].endsWith("e5.evt"));

@@ -77,8 +77,8 @@ TEST(EventLayout, RaceColoursByExistenceAndStatusBits)
         bool colours;
         Rgb expected;
     } cases[] = {
-        {0x1, 0x7, true, {160, 160, 160}}, {0x5, 0x0, true, {0, 200, 0}},   {0x5, 0x1, true, {0, 0, 0}},
-        {0x5, 0x3, true, {200, 50, 0}},    {0x5, 0x5, true, {200, 0, 0}},   {0x5, 0x4, false, {0, 0, 0}},
+        {0x1, 0x7, true, {160, 160, 160}}, {0x5, 0x0, true, {0, 200, 0}}, {0x5, 0x1, true, {0, 0, 0}},
+        {0x5, 0x3, true, {200, 50, 0}},    {0x5, 0x5, true, {200, 0, 0}}, {0x5, 0x4, false, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         RaceStatus rs;
@@ -103,15 +103,15 @@ TEST_F(EventView, ListButtonsAreThreeStateAndExclusiveListsStandAlone)
 {
     view->FleetButton(2)->click();  // only A of the Dinghies is active
     ASSERT_EQ(view->ListButton(0)->State(), ButtonState::Mixed);
-    view->ListButton(0)->click();   // mixed: activates A and B, C stays (not exclusive)
+    view->ListButton(0)->click();  // mixed: activates A and B, C stays (not exclusive)
     EXPECT_EQ(doc->ActiveFleets(), "ABC");
-    view->ListButton(0)->click();   // on: deactivates its members
+    view->ListButton(0)->click();  // on: deactivates its members
     EXPECT_EQ(doc->ActiveFleets(), "C");
     EXPECT_EQ(view->ListButton(0)->State(), ButtonState::Off);
     view->ListButton(0)->click();
-    view->ListButton(1)->click();   // Keel is on: off
+    view->ListButton(1)->click();  // Keel is on: off
     EXPECT_EQ(doc->ActiveFleets(), "AB");
-    view->ListButton(1)->click();   // exclusive: every other fleet goes off first
+    view->ListButton(1)->click();  // exclusive: every other fleet goes off first
     EXPECT_EQ(doc->ActiveFleets(), "C");
     EXPECT_EQ(view->ListButton(1)->State(), ButtonState::On);
     EXPECT_EQ(view->ListButton(0)->State(), ButtonState::Off);
@@ -137,15 +137,11 @@ TEST_F(EventView, ContextMenuIsChosenByPosition)
         Area area;
         int list, fleet, race;
     } cases[] = {
-        {{10, 85}, Area::List, 0, 0, 0},
-        {{10, 120}, Area::List, 1, 0, 0},
-        {{10, 150}, Area::Fleet, 1, 1, 0},
-        {{10, 250}, Area::Fleet, 1, 5, 0},  // the fourth fleet row is E
-        {{10, 300}, Area::General, 1, 5, 0},
-        {{col + 20, 85}, Area::General, 1, 5, 0},  // the heading row
-        {{col + 20, 105}, Area::Race, 1, 5, 1},    // the first race row
-        {{col + 20, 145}, Area::Race, 1, 5, 3},
-        {{col + 20, 165}, Area::General, 1, 5, 3},
+        {{10, 85}, Area::List, 0, 0, 0},        {{10, 120}, Area::List, 1, 0, 0},
+        {{10, 150}, Area::Fleet, 1, 1, 0},      {{10, 250}, Area::Fleet, 1, 5, 0},         // the fourth fleet row is E
+        {{10, 300}, Area::General, 1, 5, 0},    {{col + 20, 85}, Area::General, 1, 5, 0},  // the heading row
+        {{col + 20, 105}, Area::Race, 1, 5, 1},                                            // the first race row
+        {{col + 20, 145}, Area::Race, 1, 5, 3}, {{col + 20, 165}, Area::General, 1, 5, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(view->ChooseContext(c.at).area, c.area) << c.at.x() << ',' << c.at.y();
@@ -170,8 +166,7 @@ TEST_F(EventView, DeletedListLosesItsButton)
 
 TEST_F(EventView, KeysScrollByPageLineAndToTheEnds)
 {
-    for (int r = 4; r <= 99; ++r)
-        doc->raceStatus[r].state = 0x1;
+    for (int r = 4; r <= 99; ++r) doc->raceStatus[r].state = 0x1;
     doc->UpdateAllViews(0);
     view->Frame()->resize(500, 300);
     QApplication::processEvents();
@@ -190,8 +185,7 @@ TEST_F(EventView, KeysScrollByPageLineAndToTheEnds)
 TEST_F(EventView, PaintsWithoutFleetsActive)
 {
     view->OnCommand(Cmd::SetAllActive);
-    for (int slot : {1, 2, 3})
-        view->FleetButton(slot)->click();
+    for (int slot : {1, 2, 3}) view->FleetButton(slot)->click();
     EXPECT_EQ(doc->ActiveFleets(), "");
     const QImage image = view->Canvas()->grab().toImage();
     // The warning is drawn in red near (50, 55).

@@ -61,22 +61,23 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
     EXPECT_EQ(Frame().Action(Cmd::AddFleet)->statusTip(), "Add a new Fleet to this Event");
     EXPECT_EQ(Frame().Action(Cmd::FileSave)->text(), "&Save");
     EXPECT_EQ(Frame().Action(Cmd::FileSave)->shortcut(), QKeySequence("Ctrl+S"));
-    for (const EventCommand& c : EventCommandTable::Commands())
-        EXPECT_TRUE(c.menuText || c.contextText) << c.id;
+    for (const EventCommand& c : EventCommandTable::Commands()) EXPECT_TRUE(c.menuText || c.contextText) << c.id;
 }
 
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                   Cmd::CustomReport, Cmd::EventProperties, Cmd::EditRegistration,
-                   Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
+                                   Cmd::CustomReport, Cmd::EventProperties, Cmd::EditRegistration, Cmd::EditUndo,
+                                   Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
-    for (int id : std::vector<int>{Cmd::AddFleet, Cmd::DeleteFleet, Cmd::SetAllActive, Cmd::SelectOneActive, Cmd::RaceTitle,
-                   Cmd::StatusColors, Cmd::EditRace, Cmd::RaceStatusView, Cmd::FileNew, Cmd::AppAbout,
-                   Cmd::FileSendMail, Cmd::ScoreOneFleet, Cmd::ScoreActiveFleets, Cmd::ScoreTop, Cmd::StartsMessages,
-                   Cmd::GroupReport, Cmd::GroupAllReport, Cmd::FromReport, Cmd::FromAllReport, Cmd::IndexPage,
-                   Cmd::SeriesCombined, Cmd::RaceSummary, Cmd::RaceByFleet, Cmd::RaceTopFinishers,
-                   Cmd::UserDataByFleet, Cmd::TotalUserData})
+    for (int id :
+         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,  Cmd::SetAllActive,   Cmd::SelectOneActive,
+                          Cmd::RaceTitle,         Cmd::StatusColors, Cmd::EditRace,       Cmd::RaceStatusView,
+                          Cmd::FileNew,           Cmd::AppAbout,     Cmd::FileSendMail,   Cmd::ScoreOneFleet,
+                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,     Cmd::StartsMessages, Cmd::GroupReport,
+                          Cmd::GroupAllReport,    Cmd::FromReport,   Cmd::FromAllReport,  Cmd::IndexPage,
+                          Cmd::SeriesCombined,    Cmd::RaceSummary,  Cmd::RaceByFleet,    Cmd::RaceTopFinishers,
+                          Cmd::UserDataByFleet,   Cmd::TotalUserData})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
@@ -181,8 +182,7 @@ TEST_F(EventCommands, DeleteFleetStopsOnNoOrCancel)
     for (MsgAnswer first : {MsgAnswer::No, MsgAnswer::Yes}) {
         ChooseLetter('A');
         Prompter().QueueAnswer(first);
-        if (first == MsgAnswer::Yes)
-            Prompter().QueueAnswer(MsgAnswer::Cancel);
+        if (first == MsgAnswer::Yes) Prompter().QueueAnswer(MsgAnswer::Cancel);
         view->OnCommand(Cmd::DeleteFleet);
         EXPECT_TRUE(doc->control[1].flags & 0x1) << int(first);
         EXPECT_FALSE(doc->IsModified());

@@ -84,8 +84,7 @@ protected:
     {
         DialogScript::Queue([letter, preset](QDialog& d) {
             auto& s = static_cast<select_fleet&>(d);
-            if (preset)
-                *preset = s.Letter();
+            if (preset) *preset = s.Letter();
             s.SetLetter(letter);
             s.accept();
         });
@@ -97,8 +96,7 @@ protected:
         DialogScript::Queue([row, caption, entries](QDialog& d) {
             auto& s = static_cast<selectFrom&>(d);
             *caption = s.windowTitle();
-            for (int i = 0; i < s.List()->count(); ++i)
-                entries->append(s.List()->item(i)->text());
+            for (int i = 0; i < s.List()->count(); ++i) entries->append(s.List()->item(i)->text());
             s.List()->setCurrentRow(row);
             s.accept();
         });
@@ -125,8 +123,8 @@ TEST_F(ReportCommandsTest, ScoreActiveFleetsWritesTheFleetPagesAndTheReportWindo
     // The window shows the last page written; the fleets may now mail their reports.
     const std::string topper = doc->reportPages.Get(doc->reportPages.GetCount() - 1);
     EXPECT_EQ(reports->Pager()->CurrentPath(), topper);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return reports->WebView()->url() == QUrl::fromLocalFile(PathToQ(topper)); }, 20000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return reports->WebView()->url() == QUrl::fromLocalFile(PathToQ(topper)); }, 20000));
     EXPECT_TRUE(doc->control[1].flags & kSlotHasReports);
     EXPECT_TRUE(doc->control[2].flags & kSlotHasReports);
     CmdUI ui;

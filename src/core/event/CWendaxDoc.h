@@ -29,7 +29,7 @@ struct RaceStatus {
     uint8_t state = 0;       // 0x1 may be opened for entry; 0x4 the file exists or a status line was read
     uint8_t statusBits = 0;  // warning marks of its fleets
     std::time_t fileTime = 0;
-    std::string text;        // the race title
+    std::string text;  // the race title
 };
 
 enum : int { kRaceOpenable = 0x1, kRaceExists = 0x4 };
@@ -46,7 +46,7 @@ public:
         "DSQ,Disqualification - Protest,0;RAF,Retired After Finishing,0;RDG,Redress Given,4;"
         "OCS,On Course Side at the start,0;SCP,20% Scoring Penalty,4;TIE,Finish Position Tie,4;ZPF,Z Flag Penalty,4";
 
-    CWendaxDoc();   // sets the defaults and becomes the current event
+    CWendaxDoc();            // sets the defaults and becomes the current event
     ~CWendaxDoc() override;  // deletes what it owns and clears the current event when it is this one
 
     // The most recently constructed event document that still exists; null when none.
@@ -117,8 +117,8 @@ public:
     SRtable portsmouth;
     SRtable registrations;
     RaceStatus raceStatus[100];
-    SRecord reportPages;  // pages written since the program started
-    int reportIndex = -1; // current page, -1 when the list is empty
+    SRecord reportPages;   // pages written since the program started
+    int reportIndex = -1;  // current page, -1 when the list is empty
     SRecord scratch;
     // PHRF time on time: corrected = elapsed x phrfA / (phrfB + rating); "ConTrol;PHRF;;A;B;"
     double phrfA = 650;

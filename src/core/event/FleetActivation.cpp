@@ -14,32 +14,25 @@ int SlotOfLetter(char c) { return c >= 'A' && c <= 'Z' ? c - '@' : 0; }
 
 ButtonState FleetListInfo::State() const
 {
-    if (active == 0 && inactive == 0)
-        return ButtonState::Mixed;
-    if (inactive == 0)
-        return ButtonState::On;
-    if (active == 0)
-        return ButtonState::Off;
+    if (active == 0 && inactive == 0) return ButtonState::Mixed;
+    if (inactive == 0) return ButtonState::On;
+    if (active == 0) return ButtonState::Off;
     return ButtonState::Mixed;
 }
 
 FleetListInfo GetFleetListInfo(const CWendaxDoc& doc, int list)
 {
     FleetListInfo info;
-    if (list < 0 || list >= kMaxFleetLists || !doc.fleetLists.HasValue(list))
-        return info;
+    if (list < 0 || list >= kMaxFleetLists || !doc.fleetLists.HasValue(list)) return info;
     info.exists = true;
     info.name = doc.fleetLists.GetStr(list, 1).substr(0, 15);
     info.exclusive = doc.fleetLists.GetStr(list, 2).substr(0, 1) == "T";
     for (char c : doc.fleetLists.GetStr(list, 3)) {
         int slot = SlotOfLetter(c);
-        if (slot == 0)
-            continue;  // '-' and '=' divide the list for the reports
+        if (slot == 0) continue;  // '-' and '=' divide the list for the reports
         info.members += c;
-        if (IsFleetActive(doc, slot))
-            ++info.active;
-        else
-            ++info.inactive;
+        if (IsFleetActive(doc, slot)) ++info.active;
+        else ++info.inactive;
     }
     return info;
 }
@@ -58,12 +51,9 @@ bool HasFleetButton(const CWendaxDoc& doc, int slot) { return ValidSlot(slot) &&
 
 void SetFleetActive(CWendaxDoc& doc, int slot, bool active)
 {
-    if (!ValidSlot(slot))
-        return;
-    if (active)
-        doc.control[slot].flags |= kSlotActive;
-    else
-        doc.control[slot].flags &= ~static_cast<uint32_t>(kSlotActive);
+    if (!ValidSlot(slot)) return;
+    if (active) doc.control[slot].flags |= kSlotActive;
+    else doc.control[slot].flags &= ~static_cast<uint32_t>(kSlotActive);
 }
 
 void ClickFleetButton(CWendaxDoc& doc, int slot) { SetFleetActive(doc, slot, !IsFleetActive(doc, slot)); }
@@ -71,62 +61,51 @@ void ClickFleetButton(CWendaxDoc& doc, int slot) { SetFleetActive(doc, slot, !Is
 void ClickListButton(CWendaxDoc& doc, int list)
 {
     FleetListInfo info = GetFleetListInfo(doc, list);
-    if (!info.exists)
-        return;
-    if (info.State() == ButtonState::On)
-        DeactivateList(doc, list);
-    else
-        ActivateList(doc, list);
+    if (!info.exists) return;
+    if (info.State() == ButtonState::On) DeactivateList(doc, list);
+    else ActivateList(doc, list);
 }
 
 void ActivateList(CWendaxDoc& doc, int list)
 {
     FleetListInfo info = GetFleetListInfo(doc, list);
-    if (!info.exists)
-        return;
+    if (!info.exists) return;
     if (info.exclusive)
-        for (int slot = 1; slot <= 26; ++slot)
-            SetFleetActive(doc, slot, false);
+        for (int slot = 1; slot <= 26; ++slot) SetFleetActive(doc, slot, false);
     // A member that is no longer defined (its fleet was deleted) is not brought back.
     for (char c : info.members)
-        if (IsFleetDefined(doc, SlotOfLetter(c)))
-            SetFleetActive(doc, SlotOfLetter(c), true);
+        if (IsFleetDefined(doc, SlotOfLetter(c))) SetFleetActive(doc, SlotOfLetter(c), true);
 }
 
 void DeactivateList(CWendaxDoc& doc, int list)
 {
     FleetListInfo info = GetFleetListInfo(doc, list);
-    for (char c : info.members)
-        SetFleetActive(doc, SlotOfLetter(c), false);
+    for (char c : info.members) SetFleetActive(doc, SlotOfLetter(c), false);
 }
 
 void SetAllActive(CWendaxDoc& doc)
 {
     for (int slot = 1; slot <= 26; ++slot)
-        if (IsFleetDefined(doc, slot))
-            SetFleetActive(doc, slot, true);
+        if (IsFleetDefined(doc, slot)) SetFleetActive(doc, slot, true);
 }
 
 void OnlyThisActive(CWendaxDoc& doc, int slot)
 {
-    if (!IsFleetDefined(doc, slot))
-        return;
-    for (int s = 1; s <= 26; ++s)
-        SetFleetActive(doc, s, s == slot);
+    if (!IsFleetDefined(doc, slot)) return;
+    for (int s = 1; s <= 26; ++s) SetFleetActive(doc, s, s == slot);
 }
 
 void DefineFleet(CWendaxDoc& doc, int slot)
 {
-    if (ValidSlot(slot))
-        doc.control[slot].flags |= kSlotDefined | kSlotActive;
+    if (ValidSlot(slot)) doc.control[slot].flags |= kSlotDefined | kSlotActive;
 }
 
 std::string DeleteFleetQuestion(const CWendaxDoc& doc, int slot)
 {
     const evtControl& c = doc.control[slot];
     char buf[512];
-    std::snprintf(buf, sizeof buf, "Are you SURE you want to delete Class %c => %s\n%s\n%s", CWendaxDoc::SlotLetter(slot),
-                  c.TitleField(2), c.TitleField(0), c.TitleField(1));
+    std::snprintf(buf, sizeof buf, "Are you SURE you want to delete Class %c => %s\n%s\n%s",
+                  CWendaxDoc::SlotLetter(slot), c.TitleField(2), c.TitleField(0), c.TitleField(1));
     return buf;
 }
 
@@ -145,8 +124,7 @@ bool FleetHasBoats(const CWendaxDoc& doc, int slot)
 
 void DeleteFleet(CWendaxDoc& doc, int slot, bool removeBoats)
 {
-    if (!ValidSlot(slot))
-        return;
+    if (!ValidSlot(slot)) return;
     evtControl& c = doc.control[slot];
     c.flags &= ~static_cast<uint32_t>(kSlotDefined | kSlotActive);
     if (removeBoats) {
@@ -156,10 +134,8 @@ void DeleteFleet(CWendaxDoc& doc, int slot, bool removeBoats)
             std::string letters = r->GetStr(2, 1);
             std::string kept;
             for (char ch : letters)
-                if (ch != upper && ch != lower)
-                    kept += ch;
-            if (kept != letters)
-                r->SetSub(2, 1, kept);
+                if (ch != upper && ch != lower) kept += ch;
+            if (kept != letters) r->SetSub(2, 1, kept);
         }
         c.regCount = 0;
         c.extraCount = 0;

@@ -12,11 +12,11 @@ enum class ButtonState { Off = 0, On = 1, Mixed = 2 };
 
 // One fleet list as its button shows it.
 struct FleetListInfo {
-    bool exists = false;    // the list field has a value
-    std::string name;       // subfield 1, at most 15 characters
-    std::string members;    // the letters 'A'..'Z' of subfield 3
-    bool exclusive = false; // flag character 'T': activating it deactivates every other fleet
-    int active = 0;         // members whose fleet is active
+    bool exists = false;     // the list field has a value
+    std::string name;        // subfield 1, at most 15 characters
+    std::string members;     // the letters 'A'..'Z' of subfield 3
+    bool exclusive = false;  // flag character 'T': activating it deactivates every other fleet
+    int active = 0;          // members whose fleet is active
     int inactive = 0;
 
     bool Enabled() const { return active + inactive > 0; }

@@ -11,8 +11,7 @@ class LineReader {
 public:
     LineReader(std::istream& in, size_t maxBytes, bool warnTooLong)
         : m_in(in), m_maxBytes(maxBytes), m_warn(warnTooLong)
-    {
-    }
+    {}
 
     // The next line without its line end; false at the end of the stream.
     bool Next(std::string& line);

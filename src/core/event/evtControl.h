@@ -41,7 +41,7 @@ enum : int {
 struct ScoreEntry {
     uint8_t method = 0;  // low 4 bits the method, high 4 bits flags
     uint8_t param = 0;
-    int16_t drops = 0;   // >= 0 scores dropped; < 0 minus the maximum number of races scored
+    int16_t drops = 0;  // >= 0 scores dropped; < 0 minus the maximum number of races scored
     std::optional<std::string> dropPattern;
 
     int Method() const { return method & 0x0F; }

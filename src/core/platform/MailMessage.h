@@ -16,14 +16,14 @@ enum : unsigned { kMapiLogonUi = 0x1, kMapiDialog = 0x8 };
 enum class MailResult { Success, UserAbort, LoginFailure, Failure };
 
 struct MailRecipient {
-    std::string name;   // the address
-    int recipClass = 1; // always a primary recipient
+    std::string name;    // the address
+    int recipClass = 1;  // always a primary recipient
 };
 
 struct MailAttachment {
     std::string path;
-    std::string name;   // display name; empty: the file's own name
-    long position = -1; // place in the note text, set when the message is sent
+    std::string name;    // display name; empty: the file's own name
+    long position = -1;  // place in the note text, set when the message is sent
 };
 
 class IMapi;

@@ -21,8 +21,7 @@ MsgAnswer ButtonAnswer(MsgButtons buttons, int index)
     case MsgButtons::Ok: return MsgAnswer::Ok;
     case MsgButtons::OkCancel: return index == 1 ? MsgAnswer::Cancel : MsgAnswer::Ok;
     case MsgButtons::YesNo: return index == 1 ? MsgAnswer::No : MsgAnswer::Yes;
-    case MsgButtons::YesNoCancel:
-        return index == 1 ? MsgAnswer::No : index == 2 ? MsgAnswer::Cancel : MsgAnswer::Yes;
+    case MsgButtons::YesNoCancel: return index == 1 ? MsgAnswer::No : index == 2 ? MsgAnswer::Cancel : MsgAnswer::Yes;
     case MsgButtons::AbortRetryIgnore:
         return index == 1 ? MsgAnswer::Retry : index == 2 ? MsgAnswer::Ignore : MsgAnswer::Abort;
     }

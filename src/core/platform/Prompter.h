@@ -43,8 +43,8 @@ Prompter* SetPrompter(Prompter* p);
 // Shorthands.
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                       int defaultButton = 0);
-void ShowError(const std::string& text);   // OK box with the error icon
-void ShowWarning(const std::string& text); // OK box with the warning icon
+void ShowError(const std::string& text);    // OK box with the error icon
+void ShowWarning(const std::string& text);  // OK box with the warning icon
 void Beep(BeepKind kind = BeepKind::Default);
 
 // Installs a prompter for the life of a scope.

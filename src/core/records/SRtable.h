@@ -22,7 +22,12 @@ public:
     const char* Get(int index, int field, int sub = 0) const;
 
     void RemoveAll();  // deletes every record
-    void Clear() { m_records.clear(); m_marks.clear(); m_hasMarks = false; }  // forgets the records without deleting them
+    void Clear()
+    {
+        m_records.clear();
+        m_marks.clear();
+        m_hasMarks = false;
+    }                          // forgets the records without deleting them
     SRecord* Take(int index);  // removes the record from the table and hands it to the caller
     void Insert(int index, SRecord* record);
     int IndexOf(const SRecord* record) const;

@@ -6,14 +6,15 @@
 
 #include <cstdio>
 
-int checkinGrid(RptFile &w, int fleet) {
-    CWendaxDoc &doc = w.doc();
-    const char *options = reportOptions(doc, 'd', fleet);
+int checkinGrid(RptFile& w, int fleet)
+{
+    CWendaxDoc& doc = w.doc();
+    const char* options = reportOptions(doc, 'd', fleet);
     std::string o = options ? options : "";
     auto at = [&o](size_t i) { return i < o.size() ? o[i] : '\0'; };
 
     int columns = 8;
-    const char *width = "12.5%";
+    const char* width = "12.5%";
     switch (at(1)) {
     case '0':
         columns = 2;
@@ -27,8 +28,7 @@ int checkinGrid(RptFile &w, int fleet) {
         columns = 12;
         width = "8.3%";
         break;
-    default:
-        break;
+    default: break;
     }
     char buf[256];
     w.write("<table class=\"checkin\">\n");
@@ -47,18 +47,16 @@ int checkinGrid(RptFile &w, int fleet) {
     int count = 0;
     int counter = 0;
     doc.ResetRegistrations();
-    while (SRecord *r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
+    while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         std::string attribute = RptFile::extraAttribute(*r);
         std::string group = r->GetStr(2, 2);
         if (at(18) == 'G' && !group.empty()) {
-            if (attribute.empty())
-                attribute = " class=\"" + group + "\"";
-            else
-                attribute.insert(attribute.size() - 1, " " + group);
+            if (attribute.empty()) attribute = " class=\"" + group + "\"";
+            else attribute.insert(attribute.size() - 1, " " + group);
         }
         std::string text = r->Get(0);
         int span = 1;
-        const char *boat = r->Get(1);
+        const char* boat = r->Get(1);
         if (at(5) == 'T' && *boat) {
             text += " = \"" + std::string(boat) + "\"";
             if (columns > 4) ++span;
@@ -81,7 +79,8 @@ int checkinGrid(RptFile &w, int fleet) {
     return count;
 }
 
-int ReportCheckin(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten) {
+int ReportCheckin(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten)
+{
     ReportFleetList list;
     bool byList = !args.total && !args.fleetList.empty();
     if (byList && !FindReportFleetList(doc, args.fleetList, &list)) return kReportBadArgument;

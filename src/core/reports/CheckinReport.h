@@ -11,8 +11,8 @@ class RptFile;
 
 // Writes the sheet of a fleet (0: every active fleet in one grid) with its check-in
 // options; returns the number of boats listed.
-int checkinGrid(RptFile &w, int fleet);
+int checkinGrid(RptFile& w, int fleet);
 
 // Commands "&CheckIn by fleet" (32790), "Total C&heckin" (args.total, 32807) and the fleet
 // list's "&CheckIn by fleet" (args.fleetList, 32890); page "checkin".
-int ReportCheckin(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten);
+int ReportCheckin(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten);

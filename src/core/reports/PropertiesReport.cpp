@@ -12,10 +12,10 @@
 
 namespace {
 
-const char *const kControlTypeNames[8] = {
+const char* const kControlTypeNames[8] = {
     "Extended Scoring", "Custom Score Code", "Custom Tie Break",     "From Valadition List",
     "Report Groups",    "User Defined Data", "Start Division Names", "x23"};
-const char *const kOptionalFieldNames[16] = {"",
+const char* const kOptionalFieldNames[16] = {"",
                                              "",
                                              "Finish Time",
                                              "Race Check-in",
@@ -31,26 +31,27 @@ const char *const kOptionalFieldNames[16] = {"",
                                              "fld13",
                                              "fld14",
                                              "fld15"};
-const char *const kDisplayNames[8] = {"Race Status Color", "d25", "d26", "d27", "d28", "d29", "d30", "d31"};
-const char *const kRowNames[3] = {"Qualification", "Series Scoring", "Sub-Series Scoring"};
-const char *const kQualifyMethods[3] = {"None", "Max Cuts", "Max not Checkin - Days"};
-const char *const kSeriesMethods[7] = {"Std. Low Point - A4",  "Series Low Point - A9", "Bonus Point",
+const char* const kDisplayNames[8] = {"Race Status Color", "d25", "d26", "d27", "d28", "d29", "d30", "d31"};
+const char* const kRowNames[3] = {"Qualification", "Series Scoring", "Sub-Series Scoring"};
+const char* const kQualifyMethods[3] = {"None", "Max Cuts", "Max not Checkin - Days"};
+const char* const kSeriesMethods[7] = {"Std. Low Point - A4",  "Series Low Point - A9", "Bonus Point",
                                        "Opti - Wh,Bl,Red",     "Low Point Average",     "High Point",
                                        "High Point Percentage"};
-const char *const kTieBreakNames[5] = {"Not Used", "# 1, 2, 3 scores", "# scored ahead", "Last Race",
+const char* const kTieBreakNames[5] = {"Not Used", "# 1, 2, 3 scores", "# scored ahead", "Last Race",
                                        "#1, 2, 3 finish"};
-const char *const kUnknown = "<b>Unknown - invalid value</b>";
-const char *const kReportRows[4] = {"<tr><td></td><th>Registration Reports</th>", "<tr><td></td><th>Race Reports</th>",
+const char* const kUnknown = "<b>Unknown - invalid value</b>";
+const char* const kReportRows[4] = {"<tr><td></td><th>Registration Reports</th>", "<tr><td></td><th>Race Reports</th>",
                                     "<tr><td></td><th>Series Reports</th>", "<tr><td></td><th>Check-in List</th>"};
-const char *const kFormatNames[4][4] = {
+const char* const kFormatNames[4][4] = {
     {"0", "1 line format", "Multi line", "3"},
     {"Errors only", "Race Finish", "Missing Only", "Finish + Missing"},
     {"Header only", "1 line format", "Header+places", "header+places+scores"},
     {"2 col", "4 col", "8 Col", "12 Col"},
 };
 
-std::string Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char *format, ...) {
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...)
+{
     char buf[1024];
     va_list args;
     va_start(args, format);
@@ -66,44 +67,34 @@ std::string Format(const char *format, ...) {
     return big;
 }
 
-const char *EventTypeName(int type) {
+const char* EventTypeName(int type)
+{
     switch (type) {
-    case kTypeOneDesign:
-        return "One Design";
-    case kTypePortsmouth:
-        return "Portsmouth";
-    case kTypePhrfDistance:
-        return "PHRF Time on Distance";
-    case kTypePhrfTime:
-        return "PHRF Time on Time";
-    case kTypeStartDivisions:
-        return "Start Divisions";
-    case kTypeShortSeries:
-        return "Series of Short Series";
-    default:
-        return kUnknown;
+    case kTypeOneDesign: return "One Design";
+    case kTypePortsmouth: return "Portsmouth";
+    case kTypePhrfDistance: return "PHRF Time on Distance";
+    case kTypePhrfTime: return "PHRF Time on Time";
+    case kTypeStartDivisions: return "Start Divisions";
+    case kTypeShortSeries: return "Series of Short Series";
+    default: return kUnknown;
     }
 }
 
-const char *UserKindName(char kind) {
+const char* UserKindName(char kind)
+{
     switch (kind) {
-    case 'S':
-        return "Space";
-    case 'B':
-        return "CheckBox";
-    case 'R':
-        return "Radio Select";
-    case 'I':
-        return "Input Text";
-    case 'N':
-        return "Number";
-    default:
-        return "Unknown";
+    case 'S': return "Space";
+    case 'B': return "CheckBox";
+    case 'R': return "Radio Select";
+    case 'I': return "Input Text";
+    case 'N': return "Number";
+    default: return "Unknown";
     }
 }
 
 // The characters of a group of the option flags, ending early at the end of the text.
-std::string FlagGroup(const std::string &flags, size_t first, size_t last) {
+std::string FlagGroup(const std::string& flags, size_t first, size_t last)
+{
     if (first >= flags.size()) return "";
     std::string g = flags.substr(first, last - first + 1);
     size_t nul = g.find('\0');
@@ -111,19 +102,22 @@ std::string FlagGroup(const std::string &flags, size_t first, size_t last) {
 }
 
 // A section of the block: a body group, marked "extra" when its option is off.
-void Section(RptFile &w, bool extra, const char *heading) {
+void Section(RptFile& w, bool extra, const char* heading)
+{
     w.startGroup(nullptr, extra ? "extra" : nullptr);
     w.write(Format("<tr><th colspan=4>%s</th></tr>\n", heading));
 }
 
-void ListSection(RptFile &w, bool extra, const char *heading, const SRecord *list) {
+void ListSection(RptFile& w, bool extra, const char* heading, const SRecord* list)
+{
     Section(w, extra, heading);
     w.write("<tr><td></td><td colspan=3>\n");
     twoColumnList(w, list);
     w.write("</td></tr>\n");
 }
 
-void FlagRows(RptFile &w, const std::string &group, const char *const *names, const char *bSuffix) {
+void FlagRows(RptFile& w, const std::string& group, const char* const* names, const char* bSuffix)
+{
     for (size_t i = 0; i < group.size(); ++i) {
         int index = static_cast<int>(i);
         if (group[i] == 'T')
@@ -133,8 +127,9 @@ void FlagRows(RptFile &w, const std::string &group, const char *const *names, co
     }
 }
 
-void OptionalInformation(RptFile &w, const CWendaxDoc &doc) {
-    const std::string &e = doc.optionFlags;
+void OptionalInformation(RptFile& w, const CWendaxDoc& doc)
+{
+    const std::string& e = doc.optionFlags;
     Section(w, false, "Optional Information Tab");
     std::string types = FlagGroup(e, 16, 23);
     w.write(Format("<tr><td></td><td>Control Types</td><td colspan=2>%s</td></tr>\n", types.c_str()));
@@ -151,14 +146,15 @@ void OptionalInformation(RptFile &w, const CWendaxDoc &doc) {
         if (display[i] == 'T') w.write(Format("<tr><td colspan=3></td><td>%s</td></tr>\n", kDisplayNames[i]));
 }
 
-void ScoringSection(RptFile &w, const CWendaxDoc &doc, const evtControl &s) {
+void ScoringSection(RptFile& w, const CWendaxDoc& doc, const evtControl& s)
+{
     Section(w, false, "Scoring Tab");
     bool extended = doc.OptionFlag(16) == 'T';
     for (int r = extended ? 0 : 1; r <= (extended ? 2 : 1); ++r) {
-        const ScoreEntry &row = s.score[r];
+        const ScoreEntry& row = s.score[r];
         int b = row.method;
         int m = b & 0x0F;
-        const char *name = r == 0 ? (m < 3 ? kQualifyMethods[m] : kUnknown) : (m < 7 ? kSeriesMethods[m] : kUnknown);
+        const char* name = r == 0 ? (m < 3 ? kQualifyMethods[m] : kUnknown) : (m < 7 ? kSeriesMethods[m] : kUnknown);
         w.write(Format("<tr><td></td><th>%s</th><td>%d</td><td>%s</td></tr>\n", kRowNames[r], m, name));
         if (b >= 16) {
             w.write(Format("<tr><td></td><td></td><td> - Flags = %x</td><td>", b >> 4));
@@ -172,30 +168,31 @@ void ScoringSection(RptFile &w, const CWendaxDoc &doc, const evtControl &s) {
             w.write("<tr><td></td><td>Drop Pattern</td><td colspan=2>" + *row.dropPattern + "</td></tr>\n");
         else if (row.drops >= 0)
             w.write(Format("<tr><td></td><td>Race Scores Dropped</td><td>%d</td></tr>", row.drops));
-        else
-            w.write(Format("<tr><td></td><td>Max Races Scored</td><td>%d</td></tr>", -row.drops));
+        else w.write(Format("<tr><td></td><td>Max Races Scored</td><td>%d</td></tr>", -row.drops));
     }
 }
 
-void ReportControlSection(RptFile &w, const evtControl &s) {
+void ReportControlSection(RptFile& w, const evtControl& s)
+{
     Section(w, false, "Report Control Tab");
     for (int k = 0; k < 4; ++k) {
         w.write(kReportRows[k]);
-        const char *options = s.reportControl ? s.reportControl->Get(k) : "";
+        const char* options = s.reportControl ? s.reportControl->Get(k) : "";
         if (!*options) {
             w.write("<td>Not Used</td></tr>\n");
             continue;
         }
         char f = options[1];
-        const char *formatName = f >= '0' && f <= '3' ? kFormatNames[k][f - '0'] : "err";
+        const char* formatName = f >= '0' && f <= '3' ? kFormatNames[k][f - '0'] : "err";
         w.write(Format("<td>%s</td><td>%s</td></tr>\n", options, formatName));
         optionListing(w, options);
     }
 }
 
-} // namespace
+}  // namespace
 
-void twoColumnList(RptFile &w, const SRecord *record) {
+void twoColumnList(RptFile& w, const SRecord* record)
+{
     w.write("<table style='width:100%' role=presentation>\n");
     int count = record ? record->GetCount() : 0;
     for (int i = 0; i < count; ++i) {
@@ -211,9 +208,10 @@ void twoColumnList(RptFile &w, const SRecord *record) {
     w.write("</table>\n");
 }
 
-void scoreCodeRows(RptFile &w, const scoreTab &codes) {
+void scoreCodeRows(RptFile& w, const scoreTab& codes)
+{
     for (int i = 0; i < codes.GetCount(); ++i) {
-        const ScoreCode &c = codes.Entry(i);
+        const ScoreCode& c = codes.Entry(i);
         w.write(
             Format("<tr><td></td><td>%s</td><td>%s</td><td>%s</td></tr>\n", c.code, c.formula.c_str(), c.name.c_str()));
         if (c.flags == 0) continue;
@@ -225,56 +223,52 @@ void scoreCodeRows(RptFile &w, const scoreTab &codes) {
     }
 }
 
-void optionListing(RptFile &w, const char *options) {
+void optionListing(RptFile& w, const char* options)
+{
     if (!options) return;
     for (int p = 2; p <= 17; ++p) {
         char c = options[p - 1] ? options[p] : '\0';
         if (!c) return;
-        const char *name = kReportOptionNames[p];
-        if (c == 'T')
-            w.write(Format("<tr><td colspan=2></td><td>[%d] = T</td><td>%s</td></tr>\n", p, name));
+        const char* name = kReportOptionNames[p];
+        if (c == 'T') w.write(Format("<tr><td colspan=2></td><td>[%d] = T</td><td>%s</td></tr>\n", p, name));
         else if (c == 'B')
             w.write(Format("<tr><td colspan=2></td><td>[%d] = B</td><td>%s - Required</td></tr>\n", p, name));
         else if (c == 'F')
             w.write(Format("<tr><td colspan=2></td><td>[%d] = F</td><td class=drop>%s</td></tr>\n", p, name));
     }
     char stripe = options[17] ? options[18] : '\0';
-    if (stripe == 'G')
-        w.write("<tr><td colspan=3></td><td>Group Background</td></tr>\n");
-    else if (stripe == '1')
-        w.write("<tr><td colspan=3></td><td>Fixed Background</td></tr>\n");
-    else if (stripe >= '2' && stripe <= '4')
-        w.write("<tr><td colspan=3></td><td>Z Stripe Background</td></tr>\n");
+    if (stripe == 'G') w.write("<tr><td colspan=3></td><td>Group Background</td></tr>\n");
+    else if (stripe == '1') w.write("<tr><td colspan=3></td><td>Fixed Background</td></tr>\n");
+    else if (stripe >= '2' && stripe <= '4') w.write("<tr><td colspan=3></td><td>Z Stripe Background</td></tr>\n");
 }
 
-void portsmouthTable(RptFile &w) {
+void portsmouthTable(RptFile& w)
+{
     w.write("<h4>Local Portsmouth Handicap Table</h4>");
     w.write("<table class=main><thead>\n");
     w.write("<tr><th>Common Name</th><th>Napy</th><th>D-PN</th><th colspan=4>Wind HC For Handicap Range</th></tr>\n");
     w.write("<tr><th></th><th>code</th><th></th><th>0-1</th><th>2-3</th><th>4</th><th>5-9</th></tr>\n");
     w.write("</thead><tbody>\n");
-    for (const SRecord *e : w.doc().portsmouth) {
+    for (const SRecord* e : w.doc().portsmouth) {
         if (!e) continue;
         w.write("<tr><td>" + std::string(e->Get(1)) + "</td><td>" + e->Get(0) + "</td>");
-        for (int k = 1; k <= 5; ++k)
-            w.write("<td>" + e->GetStr(2, k) + "</td>");
+        for (int k = 1; k <= 5; ++k) w.write("<td>" + e->GetStr(2, k) + "</td>");
         w.write("</tr>\n");
     }
     w.write("</tbody></table>\n");
 }
 
-void propertiesBlock(RptFile &w, int fleet) {
+void propertiesBlock(RptFile& w, int fleet)
+{
     if (fleet < 0 || fleet > 26) return;
-    CWendaxDoc &doc = w.doc();
-    const evtControl &s = doc.control[fleet];
-    const evtControl &event = doc.control[0];
+    CWendaxDoc& doc = w.doc();
+    const evtControl& s = doc.control[fleet];
+    const evtControl& event = doc.control[0];
     bool isEvent = fleet == 0;
     auto e = [&doc](int pos) { return doc.OptionFlag(pos); };
 
-    if (isEvent)
-        w.write("<h3>Event " + std::string(event.TitleField(2)) + "</h3>");
-    else
-        w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), s.TitleField(2)));
+    if (isEvent) w.write("<h3>Event " + std::string(event.TitleField(2)) + "</h3>");
+    else w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), s.TitleField(2)));
     w.openTable("main");
     w.write("<tr><th style='width:1em'>&nbsp;</th><th>Data Field</th>\n");
     w.write("<th>Value</th><th>Translation</th></tr>\n");
@@ -283,8 +277,8 @@ void propertiesBlock(RptFile &w, int fleet) {
         Section(w, false, "Name Options Tab");
         w.write(Format("<tr><td></td><th>Event Type</th><td>%d</td><td>%s</td></tr>\n", s.eventType,
                        EventTypeName(s.eventType)));
-        const char *labels[2] = {"Flags:", ""};
-        const char *meanings[2] = {"Allow 'extra' Registration", "Lines on a top n report"};
+        const char* labels[2] = {"Flags:", ""};
+        const char* meanings[2] = {"Allow 'extra' Registration", "Lines on a top n report"};
         for (size_t i = 0; i < 2; ++i) {
             // A missing character shows as nothing (it would end the text otherwise).
             std::string c = i < s.nameOptions.size() ? s.nameOptions.substr(i, 1) : "";
@@ -309,11 +303,11 @@ void propertiesBlock(RptFile &w, int fleet) {
     }
     if (s.flags & kSlotOwnTieBreak) {
         Section(w, e(18) != 'T', "Tie Break Tab");
-        const char *order[3] = {"First", "Second", "Third"};
+        const char* order[3] = {"First", "Second", "Third"};
         for (int i = 0; i < 3; ++i) {
             int v = s.tieBreak[i];
             int magnitude = std::abs(v);
-            const char *name = magnitude <= 4 ? kTieBreakNames[magnitude] : "Unknown";
+            const char* name = magnitude <= 4 ? kTieBreakNames[magnitude] : "Unknown";
             w.write(Format("<tr><td></td><td>%s</td>", order[i]));
             w.write(Format("<td>%d</td>", v));
             w.write(Format("<td>%s %s</td></tr>\n", name, v < 0 ? "All" : " "));
@@ -323,11 +317,10 @@ void propertiesBlock(RptFile &w, int fleet) {
         ListSection(w, !(e(20) == 'B' || (isEvent && e(20) == 'T')), "Report Group Names Tab", s.groups.get());
     if (isEvent) {
         bool anyUserField = false;
-        for (const UserFieldDef &d : doc.userFields)
-            anyUserField |= d.kind != '\0' && d.kind != ' ';
+        for (const UserFieldDef& d : doc.userFields) anyUserField |= d.kind != '\0' && d.kind != ' ';
         if (anyUserField) {
             Section(w, false, "User Defined Data Tab");
-            for (const UserFieldDef &d : doc.userFields) {
+            for (const UserFieldDef& d : doc.userFields) {
                 if (d.kind == '\0' || d.kind == ' ') continue;
                 w.write("<tr><td></td><td>" + d.name + "</td>");
                 w.write(Format("<td>%c %d</td><td>%s</td></tr>\n", d.kind, d.size, UserKindName(d.kind)));
@@ -345,7 +338,8 @@ void propertiesBlock(RptFile &w, int fleet) {
     w.closeTable();
 }
 
-int ReportProperties(CWendaxDoc &doc, bool allFleets, std::vector<std::string> *pagesWritten) {
+int ReportProperties(CWendaxDoc& doc, bool allFleets, std::vector<std::string>* pagesWritten)
+{
     RptFile w(doc);
     if (!w.openReport("rpt_prop")) return kReportWriteFailed;
     w.writeHead(0, 0);
@@ -361,7 +355,8 @@ int ReportProperties(CWendaxDoc &doc, bool allFleets, std::vector<std::string> *
     return FinishPage(w, pagesWritten);
 }
 
-int ReportPortsmouth(CWendaxDoc &doc, std::vector<std::string> *pagesWritten) {
+int ReportPortsmouth(CWendaxDoc& doc, std::vector<std::string>* pagesWritten)
+{
     RptFile w(doc);
     if (!w.openReport("PortsMouth")) return kReportWriteFailed;
     w.writeHead(0, 0);

@@ -13,16 +13,16 @@ class SRecord;
 class scoreTab;
 
 // Writes the properties block of slot `fleet` (0 the event, 1..26 a fleet).
-void propertiesBlock(RptFile &w, int fleet);
+void propertiesBlock(RptFile& w, int fleet);
 // Writes the event's local Portsmouth table.
-void portsmouthTable(RptFile &w);
+void portsmouthTable(RptFile& w);
 // Pieces of the block, shared with other listings.
-void twoColumnList(RptFile &w, const SRecord *record);
-void scoreCodeRows(RptFile &w, const scoreTab &codes);
-void optionListing(RptFile &w, const char *options);
+void twoColumnList(RptFile& w, const SRecord* record);
+void scoreCodeRows(RptFile& w, const scoreTab& codes);
+void optionListing(RptFile& w, const char* options);
 
 // "&Report Properties" of the Event menu (32834; allFleets false) or of the Fleets menu
 // (32829; the event and every active fleet); page "rpt_prop".
-int ReportProperties(CWendaxDoc &doc, bool allFleets, std::vector<std::string> *pagesWritten);
+int ReportProperties(CWendaxDoc& doc, bool allFleets, std::vector<std::string>* pagesWritten);
 // "Report PortsMouth " (32913); page "PortsMouth".
-int ReportPortsmouth(CWendaxDoc &doc, std::vector<std::string> *pagesWritten);
+int ReportPortsmouth(CWendaxDoc& doc, std::vector<std::string>* pagesWritten);

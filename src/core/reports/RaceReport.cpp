@@ -159,10 +159,8 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         if (from && !rpt::SameNoCase(reg.Get(4), from)) continue;
 
         if (pendingStart) {
-            if (startTable)
-                startsReport(w, std::vector<SRecord>{*pendingStart});
-            else
-                StartHeading(w, doc, *pendingStart, startNumber, divisions);
+            if (startTable) startsReport(w, std::vector<SRecord>{*pendingStart});
+            else StartHeading(w, doc, *pendingStart, startNumber, divisions);
             pendingStart = nullptr;
         }
         if (w.tableState() < 0) {
@@ -212,9 +210,10 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         int earlier = table.marks[found];
         table.marks[found] = placeCount > 0 ? placeCount : -1;
         if (earlier != 0 && !isUnknown)
-            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=3 class=error>This boat previsly recorded at position "
-                                "%d</td></tr>\n",
-                                earlier > 0 ? earlier : 0));
+            w.write(
+                rpt::Format("<tr><td>&nbsp;</td><td colspan=3 class=error>This boat previsly recorded at position "
+                            "%d</td></tr>\n",
+                            earlier > 0 ? earlier : 0));
     }
     endStart(true);
     return total;
@@ -237,10 +236,8 @@ void notRecordedList(RptFile& w, const RaceRegistrations& table)
                             reg.GetStr(3, 1).c_str(), first ? "" : "</tr>"));
         ++listed;
     }
-    if (listed > 0)
-        w.write("</table>\n");
-    else
-        w.write("No Boats are Unrecorded\n");
+    if (listed > 0) w.write("</table>\n");
+    else w.write("No Boats are Unrecorded\n");
 }
 
 void raceSummary(RptFile& w, CRaceDoc& race)
@@ -335,10 +332,8 @@ void raceSummary(RptFile& w, CRaceDoc& race)
                 w.write("<td></td>");
                 continue;
             }
-            if (rec.HasValue(3))
-                w.write(rpt::Format("<td%s>%s</td>", cellAttr, rec.Get(3)));
-            else
-                w.write(rpt::Format("<td%s>%d</td>", cellAttr, ++counters[c]));
+            if (rec.HasValue(3)) w.write(rpt::Format("<td%s>%s</td>", cellAttr, rec.Get(3)));
+            else w.write(rpt::Format("<td%s>%d</td>", cellAttr, ++counters[c]));
         }
         w.write("</tr>\n");
         commentRow(rec, 4);

@@ -6,26 +6,25 @@
 
 namespace {
 
-std::string Replace(std::string text, const std::string &from, const std::string &to) {
-    for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size())
-        text.replace(p, from.size(), to);
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size()) text.replace(p, from.size(), to);
     return text;
 }
 
-std::string Cell(const std::string &text) {
-    return "<td>" + text + "</td>";
-}
+std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
 
 // The columns switched on by a registration option string.
 struct RegColumns {
-    bool all = false;       // all fleets: a fleet column
-    bool divisions = false; // start division column
-    bool user = false;      // position 4: user data
-    bool user1 = false;     // position 4 and user field 1 in use
+    bool all = false;        // all fleets: a fleet column
+    bool divisions = false;  // start division column
+    bool user = false;       // position 4: user data
+    bool user1 = false;      // position 4 and user field 1 in use
     bool boat = false, group = false, from = false, address = false, phone = false, mail = false;
 };
 
-void OneLineHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
+void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
+{
     w.write(c.all ? "<tr><th>Fleet</th><th>Sail #</th>" : "<tr><th>Sail #</th>");
     if (c.divisions) w.write("<th>Start<br>Division</th>");
     if (c.group) w.write("<th>Rpt.<br>Group</th>");
@@ -38,13 +37,12 @@ void OneLineHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
     w.write("</tr>\n");
 }
 
-void OneLineEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const SRecord &r) {
+void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
+{
     w.startGroup(&r);
     std::string sails = Replace(r.Get(0), ",", "<br>");
-    if (c.all)
-        w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))) + Cell(sails));
-    else
-        w.write("<tr>" + Cell(sails));
+    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))) + Cell(sails));
+    else w.write("<tr>" + Cell(sails));
     if (c.divisions) w.write(w.divisionCell(r.Get(2)));
     if (c.group) w.write(Cell(r.GetStr(2, 2)));
     if (c.boat) w.write("<td><i>" + std::string(r.Get(1)) + "</i></td>");
@@ -63,11 +61,10 @@ void OneLineEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const 
     w.write("</tr>\n");
 }
 
-void MultiRowHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
-    if (c.all || c.divisions)
-        w.write("<tr><th>Fleet</th><th>Sail #</th><th rowspan=2>Skipper / Crew</th>");
-    else
-        w.write("<tr><th>Sail #</th><th rowspan=2>Skipper / Crew</th>");
+void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
+{
+    if (c.all || c.divisions) w.write("<tr><th>Fleet</th><th>Sail #</th><th rowspan=2>Skipper / Crew</th>");
+    else w.write("<tr><th>Sail #</th><th rowspan=2>Skipper / Crew</th>");
     if (c.group || c.user) w.write(c.group ? "<th>Rpt. Group</th>" : "<th></th>");
     if (c.from || c.phone) {
         if (c.from) w.write("<th>From</th>");
@@ -77,30 +74,25 @@ void MultiRowHeading(RptFile &w, const CWendaxDoc &doc, const RegColumns &c) {
     }
     if (c.address) w.write("<th rowspan=2>Mail / Home<br>Address</th>");
     w.write("</tr>\n<tr>");
-    if (c.divisions)
-        w.write("<th>Division</th>");
-    else if (c.all)
-        w.write("<th></th>");
+    if (c.divisions) w.write("<th>Division</th>");
+    else if (c.all) w.write("<th></th>");
     w.write(c.boat ? "<th>Boat Name</th>" : "<th></th>");
     if (c.group || c.user) w.write(c.user1 ? "<th>" + doc.userFields[0].name + "</th>" : std::string("<th></th>"));
     if ((c.from || c.phone) && c.mail) w.write(c.from && c.phone ? "<th colspan=2>E-mail</th>" : "<th>E-mail</th>");
     w.write("</tr>\n");
 }
 
-void MultiRowEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const SRecord &r) {
+void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
+{
     w.startGroup(&r);
-    if (c.all || c.divisions)
-        w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
-    else
-        w.write("<tr>");
+    if (c.all || c.divisions) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
+    else w.write("<tr>");
     // "Skipper / Crew" spans both rows: the crew goes on a line of its own.
     std::string people = r.GetStr(3, 1);
     if (std::string crew = r.GetStr(3, -1); !crew.empty()) people += "<br>" + crew;
     w.write(Cell(r.Get(0)) + "<td rowspan=2>" + people + "</td>");
-    if (c.group)
-        w.write(Cell(r.GetStr(2, 2)));
-    else if (c.user)
-        w.write("<td></td>");
+    if (c.group) w.write(Cell(r.GetStr(2, 2)));
+    else if (c.user) w.write("<td></td>");
     if (c.from || c.phone) {
         if (c.from) w.write(Cell(r.Get(4)));
         if (c.phone) w.write(Cell(r.Get(7)));
@@ -109,48 +101,41 @@ void MultiRowEntry(RptFile &w, const CWendaxDoc &doc, const RegColumns &c, const
     }
     if (c.address) w.write("<td rowspan=2>" + Replace(r.Get(6), "\x06\x06", "<br>") + "</td>");
     w.write("</tr>\n<tr>");
-    if (c.divisions)
-        w.write(w.divisionCell(r.Get(2)));
-    else if (c.all)
-        w.write("<td></td>");
+    if (c.divisions) w.write(w.divisionCell(r.Get(2)));
+    else if (c.all) w.write("<td></td>");
     w.write(c.boat ? "<td><i>" + std::string(r.Get(1)) + "</i></td>" : std::string("<td></td>"));
     if (c.group || c.user) {
-        if (c.user1)
-            userFieldCells(w, 0, r.GetStr(9, 1));
-        else
-            w.write("<td></td>");
+        if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
+        else w.write("<td></td>");
     }
     if ((c.from || c.phone) && c.mail)
         w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + std::string(r.Get(8)) + "</td>");
     w.write("</tr>\n");
 }
 
-} // namespace
+}  // namespace
 
-void userFieldCells(RptFile &w, int slot, const std::string &value) {
+void userFieldCells(RptFile& w, int slot, const std::string& value)
+{
     if (slot < 0 || slot > 4) return;
-    const UserFieldDef &def = w.doc().userFields[slot];
+    const UserFieldDef& def = w.doc().userFields[slot];
     switch (def.kind) {
     case 'B':
     case 'R': {
-        const char *on =
+        const char* on =
             def.kind == 'B' ? "<td><input type=checkbox checked></td>" : "<td><input type=radio checked></td>";
-        const char *off = def.kind == 'B' ? "<td><input type=checkbox></td>" : "<td><input type=radio></td>";
-        for (int i = 0; i < def.size; ++i)
-            w.write(i < static_cast<int>(value.size()) && value[i] == 'T' ? on : off);
+        const char* off = def.kind == 'B' ? "<td><input type=checkbox></td>" : "<td><input type=radio></td>";
+        for (int i = 0; i < def.size; ++i) w.write(i < static_cast<int>(value.size()) && value[i] == 'T' ? on : off);
         break;
     }
-    case 'S':
-        w.write("<td>" + std::string(def.size > 0 ? def.size : 0, '_') + "</td>");
-        break;
-    default:
-        w.write(Cell(value));
-        break;
+    case 'S': w.write("<td>" + std::string(def.size > 0 ? def.size : 0, '_') + "</td>"); break;
+    default: w.write(Cell(value)); break;
     }
 }
 
-int registrationBlock(RptFile &w, int fleet, const char *group, const char *from, const char *options) {
-    CWendaxDoc &doc = w.doc();
+int registrationBlock(RptFile& w, int fleet, const char* group, const char* from, const char* options)
+{
+    CWendaxDoc& doc = w.doc();
     w.setFleet(fleet);
     w.setOptions(options ? options : reportOptions(doc, 'a', fleet));
     RegColumns c;
@@ -169,27 +154,24 @@ int registrationBlock(RptFile &w, int fleet, const char *group, const char *from
 
     int count = 0;
     doc.ResetRegistrations();
-    while (SRecord *r = c.all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
+    while (SRecord* r = c.all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         if (group && !srec::EqualsNoCase(r->GetStr(2, 2), group)) continue;
         if (from && !srec::EqualsNoCase(r->Get(4), from)) continue;
         if (count == 0) {
             w.openTable("boat");
-            if (oneLine)
-                OneLineHeading(w, doc, c);
-            else
-                MultiRowHeading(w, doc, c);
+            if (oneLine) OneLineHeading(w, doc, c);
+            else MultiRowHeading(w, doc, c);
         }
-        if (oneLine)
-            OneLineEntry(w, doc, c, *r);
-        else
-            MultiRowEntry(w, doc, c, *r);
+        if (oneLine) OneLineEntry(w, doc, c, *r);
+        else MultiRowEntry(w, doc, c, *r);
         ++count;
     }
     w.closeTable();
     return count;
 }
 
-int ReportRegistration(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten) {
+int ReportRegistration(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten)
+{
     ReportFleetList list;
     bool byList = !args.total && !args.fleetList.empty();
     if (byList && !FindReportFleetList(doc, args.fleetList, &list)) return kReportBadArgument;

@@ -13,12 +13,12 @@ class RptFile;
 // Writes the registrations of a fleet (0: of every active fleet) that pass the report group
 // and from/club filters (null: no filter; compared without regard to case). `options`
 // null takes the fleet's registration options. Returns the number of boats written.
-int registrationBlock(RptFile &w, int fleet, const char *group = nullptr, const char *from = nullptr,
-                      const char *options = nullptr);
+int registrationBlock(RptFile& w, int fleet, const char* group = nullptr, const char* from = nullptr,
+                      const char* options = nullptr);
 
 // Writes the cells of one value of the user field `slot` (0..4).
-void userFieldCells(RptFile &w, int slot, const std::string &value);
+void userFieldCells(RptFile& w, int slot, const std::string& value);
 
 // Commands "Registration by &Fleet" (32789), "&Total Registration" (args.total, 32801) and
 // the fleet list's "&Registration by fleet" (args.fleetList, 32891); page "tmprpt".
-int ReportRegistration(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten);
+int ReportRegistration(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten);

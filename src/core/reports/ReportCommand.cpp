@@ -5,8 +5,9 @@
 
 #include <cctype>
 
-bool FindReportFleetList(const CWendaxDoc &doc, const std::string &name, ReportFleetList *list) {
-    const SRecord &lists = doc.fleetLists;
+bool FindReportFleetList(const CWendaxDoc& doc, const std::string& name, ReportFleetList* list)
+{
+    const SRecord& lists = doc.fleetLists;
     for (int i = 0; i < lists.GetCount(); ++i) {
         if (!lists.HasValue(i) || !srec::EqualsNoCase(lists.GetStr(i, 1), name)) continue;
         if (list) {
@@ -20,26 +21,30 @@ bool FindReportFleetList(const CWendaxDoc &doc, const std::string &name, ReportF
     return false;
 }
 
-std::vector<int> ActiveFleetSlots(const CWendaxDoc &doc) {
+std::vector<int> ActiveFleetSlots(const CWendaxDoc& doc)
+{
     std::vector<int> slots;
     for (int f = 1; f <= 26; ++f)
         if (doc.control[f].flags & kSlotActive) slots.push_back(f);
     return slots;
 }
 
-int FleetEventType(const CWendaxDoc &doc, int fleet) {
+int FleetEventType(const CWendaxDoc& doc, int fleet)
+{
     if (fleet >= 1 && fleet <= 26 && (doc.control[fleet].flags & kSlotOwnOptions)) return doc.control[fleet].eventType;
     return doc.control[0].eventType;
 }
 
-std::string FleetBaseOfRegistration(const CWendaxDoc &doc, const char *fleetField) {
+std::string FleetBaseOfRegistration(const CWendaxDoc& doc, const char* fleetField)
+{
     unsigned char c = fleetField ? static_cast<unsigned char>(fleetField[0]) : 0;
     if (!std::isalpha(c)) return "";
     int slot = std::toupper(c) - 'A' + 1;
     return doc.control[slot].TitleField(2);
 }
 
-ReportStatus FinishPage(RptFile &w, std::vector<std::string> *pages) {
+ReportStatus FinishPage(RptFile& w, std::vector<std::string>* pages)
+{
     std::string path = w.path();
     if (!w.close()) return kReportWriteFailed;
     if (pages) pages->push_back(path);

@@ -4,18 +4,18 @@
 
 namespace {
 
-const char *TitleField(const SRecord *r, int i) {
-    return r ? r->Get(i) : "";
-}
+const char* TitleField(const SRecord* r, int i) { return r ? r->Get(i) : ""; }
 
-std::string FormatTime(const char *format, const std::tm &t) {
+std::string FormatTime(const char* format, const std::tm& t)
+{
     char buf[128];
     size_t n = std::strftime(buf, sizeof buf, format, &t);
     return std::string(buf, n);
 }
 
 // "<tag>text</tag>\n" when the text is not empty.
-void Element(std::string &out, const char *tag, const char *text) {
+void Element(std::string& out, const char* tag, const char* text)
+{
     if (!text || !*text) return;
     out += '<';
     out += tag;
@@ -26,9 +26,10 @@ void Element(std::string &out, const char *tag, const char *text) {
     out += ">\n";
 }
 
-} // namespace
+}  // namespace
 
-void ReportTemplate::Load(const std::string &text) {
+void ReportTemplate::Load(const std::string& text)
+{
     m_lines.clear();
     m_pos = 0;
     m_fleetStart = 0;
@@ -51,16 +52,18 @@ void ReportTemplate::Load(const std::string &text) {
     }
 }
 
-bool ReportTemplate::SeekFleetSection() {
+bool ReportTemplate::SeekFleetSection()
+{
     if (m_fleetStart == 0) return false;
     m_pos = m_fleetStart;
     return true;
 }
 
-bool ReportTemplate::Pass(std::string &out, int kind, const TemplateData &data) {
-    const SRecord *fleet = data.fleet > 0 ? data.fleetTitle : nullptr;
+bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
+{
+    const SRecord* fleet = data.fleet > 0 ? data.fleetTitle : nullptr;
     while (m_pos < m_lines.size()) {
-        const std::string &piece = m_lines[m_pos++];
+        const std::string& piece = m_lines[m_pos++];
         // Line placeholders stand alone on their line; the line end is not part of the match.
         std::string line = piece;
         if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -70,13 +73,10 @@ bool ReportTemplate::Pass(std::string &out, int kind, const TemplateData &data) 
         } else if (line.rfind("#LOGO#", 0) == 0) {
             if (kind == 0) continue;
             char c = data.logoOption ? data.logoOption(kind) : 0;
-            const SRecord *chosen = nullptr;
-            if (c == 'B')
-                chosen = data.fleet > 0 ? data.fleetTitle : data.eventTitle;
-            else if (c == 'T')
-                chosen = data.eventTitle;
-            else
-                continue;
+            const SRecord* chosen = nullptr;
+            if (c == 'B') chosen = data.fleet > 0 ? data.fleetTitle : data.eventTitle;
+            else if (c == 'T') chosen = data.eventTitle;
+            else continue;
             std::string rest = piece.substr(6);
             size_t hash = rest.find('#');
             if (hash != std::string::npos) rest.replace(hash, 1, TitleField(chosen, 2));
@@ -88,9 +88,9 @@ bool ReportTemplate::Pass(std::string &out, int kind, const TemplateData &data) 
         } else if (line == "#FOOTER2#") {
             Element(out, "h6", TitleField(data.eventTitle, 3));
         } else if (line == "#HEADER3#") {
-            const char *t = TitleField(fleet, 0);
+            const char* t = TitleField(fleet, 0);
             if (*t) {
-                const char *base = TitleField(fleet, 2);
+                const char* base = TitleField(fleet, 2);
                 out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
                 out += t;
                 out += "</h3>\n";
@@ -110,17 +110,18 @@ bool ReportTemplate::Pass(std::string &out, int kind, const TemplateData &data) 
     return false;
 }
 
-void ReportTemplate::InlineLine(std::string &out, const std::string &line, const TemplateData &data) const {
+void ReportTemplate::InlineLine(std::string& out, const std::string& line, const TemplateData& data) const
+{
     size_t hash = line.find('#');
     if (hash == std::string::npos) {
         out += line;
         return;
     }
     out.append(line, 0, hash);
-    const SRecord *fleet = data.fleet > 0 ? data.fleetTitle : nullptr;
-    const char *rest = line.c_str() + hash + 1;
+    const SRecord* fleet = data.fleet > 0 ? data.fleetTitle : nullptr;
+    const char* rest = line.c_str() + hash + 1;
     struct Inline {
-        const char *name;
+        const char* name;
         std::function<std::string()> value;
     };
     const Inline table[] = {
@@ -136,7 +137,7 @@ void ReportTemplate::InlineLine(std::string &out, const std::string &line, const
         {"DATETIME#", [&] { return FormatTime("%c", data.now); }},
         {"CLASS#", [&] { return std::string(TitleField(data.fleet > 0 ? fleet : data.eventTitle, 2)); }},
     };
-    for (const Inline &p : table) {
+    for (const Inline& p : table) {
         size_t n = std::strlen(p.name);
         if (std::strncmp(rest, p.name, n) == 0) {
             out += p.value();

@@ -13,12 +13,14 @@
 
 namespace {
 
-ReportClock &DefaultClock() {
+ReportClock& DefaultClock()
+{
     static ReportClock clock;
     return clock;
 }
 
-std::string WithCrLf(const std::string &text) {
+std::string WithCrLf(const std::string& text)
+{
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (char c : text) {
@@ -28,38 +30,44 @@ std::string WithCrLf(const std::string &text) {
     return out;
 }
 
-std::string JoinPath(const std::string &folder, const std::string &file) {
+std::string JoinPath(const std::string& folder, const std::string& file)
+{
     if (folder.empty()) return file;
     if (folder.back() == '/' || folder.back() == '\\') return folder + file;
     return folder + "/" + file;
 }
 
-} // namespace
+}  // namespace
 
-bool IsExtraRegistration(const SRecord &registration) {
+bool IsExtraRegistration(const SRecord& registration)
+{
     return std::islower(static_cast<unsigned char>(registration.Get(2)[0])) != 0;
 }
 
-RptFile::RptFile(CWendaxDoc &doc, ReportClock clock) : m_doc(doc), m_clock(std::move(clock)) {}
+RptFile::RptFile(CWendaxDoc& doc, ReportClock clock) : m_doc(doc), m_clock(std::move(clock)) {}
 
-RptFile::~RptFile() {
+RptFile::~RptFile()
+{
     if (m_open) close();
 }
 
-ReportClock RptFile::SetDefaultClock(ReportClock clock) {
+ReportClock RptFile::SetDefaultClock(ReportClock clock)
+{
     ReportClock previous = DefaultClock();
     DefaultClock() = std::move(clock);
     return previous;
 }
 
-std::tm RptFile::LocalNow() {
+std::tm RptFile::LocalNow()
+{
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
     return tm;
 }
 
-bool RptFile::openReport(const std::string &name) {
+bool RptFile::openReport(const std::string& name)
+{
     if (m_open) close();
     std::string folder = m_doc.Folder();
     std::string templatePath = JoinPath(folder, "wendax.htm");
@@ -87,7 +95,8 @@ bool RptFile::openReport(const std::string &name) {
     return true;
 }
 
-void RptFile::TemplatePass(int kind) {
+void RptFile::TemplatePass(int kind)
+{
     setMark();
     TemplateData data;
     data.title = m_title;
@@ -95,41 +104,41 @@ void RptFile::TemplatePass(int kind) {
     data.fleet = m_fleet;
     data.fleetTitle = m_fleet > 0 && m_fleet <= 26 ? m_doc.control[m_fleet].title.get() : nullptr;
     data.logoOption = [this](int k) -> char {
-        const char *o = reportOptions(m_doc, ReportKindCode(k), m_fleet);
+        const char* o = reportOptions(m_doc, ReportKindCode(k), m_fleet);
         return o && std::strlen(o) > 16 ? o[16] : 0;
     };
-    const ReportClock &clock = m_clock ? m_clock : DefaultClock();
+    const ReportClock& clock = m_clock ? m_clock : DefaultClock();
     data.now = clock ? clock() : LocalNow();
     m_template.Pass(m_out, kind, data);
 }
 
-void RptFile::writeHead(int fleet, int kind) {
+void RptFile::writeHead(int fleet, int kind)
+{
     if (!m_open) return;
     m_fleet = fleet;
     m_template.Rewind();
     TemplatePass(kind);
 }
 
-void RptFile::writeFleetSection(int fleet, int kind) {
+void RptFile::writeFleetSection(int fleet, int kind)
+{
     if (!m_open) return;
     setMark();
     m_fleet = fleet;
-    if (m_template.SeekFleetSection())
-        TemplatePass(kind);
-    else
-        writeFleetHeader(fleet > 0 && fleet <= 26 ? m_doc.control[fleet].title.get() : nullptr);
+    if (m_template.SeekFleetSection()) TemplatePass(kind);
+    else writeFleetHeader(fleet > 0 && fleet <= 26 ? m_doc.control[fleet].title.get() : nullptr);
 }
 
-void RptFile::writeTail() {
+void RptFile::writeTail()
+{
     if (m_open) TemplatePass(0);
 }
 
-void RptFile::Announce() {
-    m_doc.UpdateAllViews(m_doc.reportIndex);
-}
+void RptFile::Announce() { m_doc.UpdateAllViews(m_doc.reportIndex); }
 
-void RptFile::RemoveFromPageList() {
-    SRecord &pages = m_doc.reportPages;
+void RptFile::RemoveFromPageList()
+{
+    SRecord& pages = m_doc.reportPages;
     for (int i = 0; i < pages.GetCount(); ++i) {
         if (pages.Equals(m_path.c_str(), i)) {
             pages.Remove(i);
@@ -142,7 +151,8 @@ void RptFile::RemoveFromPageList() {
     }
 }
 
-bool RptFile::close() {
+bool RptFile::close()
+{
     if (!m_open) return true;
     m_open = false;
     std::string error;
@@ -155,7 +165,8 @@ bool RptFile::close() {
     return ok;
 }
 
-void RptFile::discard() {
+void RptFile::discard()
+{
     if (!m_open) return;
     m_open = false;
     std::remove(m_path.c_str());
@@ -163,78 +174,79 @@ void RptFile::discard() {
     Announce();
 }
 
-void RptFile::writeFleetHeader(const SRecord *titleRecord) {
+void RptFile::writeFleetHeader(const SRecord* titleRecord)
+{
     setMark();
     if (!titleRecord) return;
-    const char *line1 = titleRecord->Get(0);
+    const char* line1 = titleRecord->Get(0);
     if (*line1) {
-        const char *base = titleRecord->Get(2);
+        const char* base = titleRecord->Get(2);
         m_out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
         m_out += line1;
         m_out += "</h3>\n";
     }
-    const char *line2 = titleRecord->Get(1);
+    const char* line2 = titleRecord->Get(1);
     if (*line2) m_out += "<h4>" + std::string(line2) + "</h4>\n";
 }
 
-void RptFile::writeFooterLine(const SRecord *titleRecord) {
+void RptFile::writeFooterLine(const SRecord* titleRecord)
+{
     if (titleRecord && *titleRecord->Get(3)) m_out += "<h4>" + std::string(titleRecord->Get(3)) + "</h4>\n";
 }
 
-void RptFile::writeHeading(int level, const std::string &text, const char *extra, const char *id) {
+void RptFile::writeHeading(int level, const std::string& text, const char* extra, const char* id)
+{
     setMark();
     std::string lv = std::to_string(level);
-    if (id)
-        m_out += "<h" + lv + " id=\"" + id + "\">" + text + " ";
-    else
-        m_out += "<h" + lv + ">" + text + " ";
+    if (id) m_out += "<h" + lv + " id=\"" + id + "\">" + text + " ";
+    else m_out += "<h" + lv + ">" + text + " ";
     if (extra) m_out += extra;
     m_out += "</h" + lv + ">\n";
 }
 
-void RptFile::setOptions(const char *options) {
+void RptFile::setOptions(const char* options)
+{
     m_hasOptions = options != nullptr;
     m_options = options ? options : "";
 }
 
-char RptFile::option(int pos) const {
+char RptFile::option(int pos) const
+{
     return pos >= 0 && pos < static_cast<int>(m_options.size()) ? m_options[pos] : 0;
 }
 
-bool RptFile::openTable(const char *tableClass) {
+bool RptFile::openTable(const char* tableClass)
+{
     if (m_table >= 0) return false;
-    if (tableClass)
-        m_out += "<table class='" + std::string(tableClass) + "'>";
-    else
-        m_out += "<table>";
+    if (tableClass) m_out += "<table class='" + std::string(tableClass) + "'>";
+    else m_out += "<table>";
     m_out += "<thead>\n";
     m_table = 0;
     return true;
 }
 
-int RptFile::startGroup(const SRecord *record, const char *extraClasses) {
+int RptFile::startGroup(const SRecord* record, const char* extraClasses)
+{
     if (m_table < 0) openTable("tStart error");
     m_out += m_table == 0 ? "</thead>" : "</tbody>";
     std::string classes;
-    auto add = [&classes](const std::string &name) {
+    auto add = [&classes](const std::string& name) {
         if (name.empty()) return;
         if (!classes.empty()) classes += ' ';
         classes += name;
     };
     char stripe = m_hasOptions ? option(18) : 0;
-    if (stripe == '1')
-        add("fixed");
-    else if (stripe >= '2' && stripe <= '4')
-        add("z" + std::to_string(m_table % (stripe - '0')));
-    else if ((stripe == 'G' || stripe == 'g') && record)
-        add(record->GetStr(2, 2));
+    if (stripe == '1') add("fixed");
+    else if (stripe >= '2' && stripe <= '4') add("z" + std::to_string(m_table % (stripe - '0')));
+    else if ((stripe == 'G' || stripe == 'g') && record) add(record->GetStr(2, 2));
     if (record && IsExtraRegistration(*record)) add("extra");
     if (extraClasses) add(extraClasses);
     m_out += classes.empty() ? std::string("<tbody>\n") : "<tbody class='" + classes + "'>\n";
     return ++m_table;
 }
 
-int RptFile::closeTable() {
+int RptFile::closeTable()
+{
     if (m_table < 0) return 0;
     m_out += m_table == 0 ? "</thead></table>\n" : "</tbody></table>\n";
     int groups = m_table;
@@ -242,9 +254,10 @@ int RptFile::closeTable() {
     return groups;
 }
 
-const std::string &RptFile::entrantText(const SRecord &registration, const char *skipperText) {
+const std::string& RptFile::entrantText(const SRecord& registration, const char* skipperText)
+{
     m_scratch.clear();
-    const char *boat = registration.Get(1);
+    const char* boat = registration.Get(1);
     if (option(5) != 'F' && *boat) {
         m_scratch += "<i>";
         m_scratch += boat;
@@ -258,7 +271,8 @@ const std::string &RptFile::entrantText(const SRecord &registration, const char 
     return m_scratch;
 }
 
-const std::string &RptFile::timeText(const char *secondsText) {
+const std::string& RptFile::timeText(const char* secondsText)
+{
     m_scratch.clear();
     if (!secondsText || !*secondsText) return m_scratch;
     int s = srec::AtoI(secondsText);
@@ -268,13 +282,14 @@ const std::string &RptFile::timeText(const char *secondsText) {
     return m_scratch;
 }
 
-const std::string &RptFile::timeCell(const char *secondsText, int *previous) {
+const std::string& RptFile::timeCell(const char* secondsText, int* previous)
+{
     if (!secondsText || !*secondsText) {
         m_scratch = "<td></td>";
         return m_scratch;
     }
     int s = srec::AtoI(secondsText);
-    const char *attribute = "";
+    const char* attribute = "";
     if (previous) {
         if (s < *previous) attribute = " class=warning";
         *previous = s;
@@ -285,7 +300,8 @@ const std::string &RptFile::timeCell(const char *secondsText, int *previous) {
     return m_scratch;
 }
 
-const std::string &RptFile::divisionCell(const char *fleetField) {
+const std::string& RptFile::divisionCell(const char* fleetField)
+{
     std::string letters(srec::Subfield(fleetField ? fleetField : "", 1));
     char last = letters.empty() ? 0 : letters.back();
     if (!std::isdigit(static_cast<unsigned char>(last))) {
@@ -294,14 +310,13 @@ const std::string &RptFile::divisionCell(const char *fleetField) {
         m_scratch = "<td>Invalid</td>";
     } else {
         int d = last - '1';
-        if (m_doc.divisionNames.GetCount() > d)
-            m_scratch = "<td>" + m_doc.divisionNames.GetStr(d, 1) + "</td>";
-        else
-            m_scratch = "<td>" + std::to_string(d) + "</td>";
+        if (m_doc.divisionNames.GetCount() > d) m_scratch = "<td>" + m_doc.divisionNames.GetStr(d, 1) + "</td>";
+        else m_scratch = "<td>" + std::to_string(d) + "</td>";
     }
     return m_scratch;
 }
 
-const char *RptFile::extraAttribute(const SRecord &registration) {
+const char* RptFile::extraAttribute(const SRecord& registration)
+{
     return IsExtraRegistration(registration) ? " class=\"extra\"" : "";
 }

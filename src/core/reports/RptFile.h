@@ -21,10 +21,10 @@ using ReportClock = std::function<std::tm()>;
 class RptFile {
 public:
     // An empty clock uses the process-wide report clock (the local time unless a test fixed it).
-    explicit RptFile(CWendaxDoc &doc, ReportClock clock = {});
-    ~RptFile(); // closes a page that is still open
-    RptFile(const RptFile &) = delete;
-    RptFile &operator=(const RptFile &) = delete;
+    explicit RptFile(CWendaxDoc& doc, ReportClock clock = {});
+    ~RptFile();  // closes a page that is still open
+    RptFile(const RptFile&) = delete;
+    RptFile& operator=(const RptFile&) = delete;
 
     // Sets the process-wide report clock (empty: the local time); returns the previous one.
     static ReportClock SetDefaultClock(ReportClock clock);
@@ -34,7 +34,7 @@ public:
     // Opens the page `name` + ".htm" in the event folder (the name made safe first) and the
     // template. False, with the file error shown, when the template can neither be read nor
     // written; nothing is then entered in the page list.
-    bool openReport(const std::string &name);
+    bool openReport(const std::string& name);
     void writeHead(int fleet, int kind);
     void writeFleetSection(int fleet, int kind);
     void writeTail();
@@ -46,18 +46,18 @@ public:
     void discard();
 
     bool IsOpen() const { return m_open; }
-    const std::string &path() const { return m_path; }
-    const std::string &title() const { return m_title; }
+    const std::string& path() const { return m_path; }
+    const std::string& title() const { return m_title; }
     // The page text written so far (line ends as "\n"; the file gets CR LF).
-    const std::string &text() const { return m_out; }
-    CWendaxDoc &doc() { return m_doc; }
+    const std::string& text() const { return m_out; }
+    CWendaxDoc& doc() { return m_doc; }
 
     // --- page text -----------------------------------------------------------------
-    void write(const std::string &text) { m_out += text; }
-    void write(const char *text) { m_out += text ? text : ""; }
-    void writeFleetHeader(const SRecord *titleRecord);
-    void writeFooterLine(const SRecord *titleRecord);
-    void writeHeading(int level, const std::string &text, const char *extra = nullptr, const char *id = nullptr);
+    void write(const std::string& text) { m_out += text; }
+    void write(const char* text) { m_out += text ? text : ""; }
+    void writeFleetHeader(const SRecord* titleRecord);
+    void writeFooterLine(const SRecord* titleRecord);
+    void writeHeading(int level, const std::string& text, const char* extra = nullptr, const char* id = nullptr);
     void pageBreak() { m_out += "<hr class=\"page\">\n"; }
     void setMark() { m_mark = m_out.size(); }
     void rewindToMark() { m_out.resize(m_mark); }
@@ -66,31 +66,31 @@ public:
     int fleet() const { return m_fleet; }
     void setFleet(int fleet) { m_fleet = fleet; }
     // The option string of the body being written; null for none.
-    void setOptions(const char *options);
+    void setOptions(const char* options);
     bool hasOptions() const { return m_hasOptions; }
     // Character `pos` of the option string; 0 without one or beyond its end.
     char option(int pos) const;
 
     // --- tables --------------------------------------------------------------------
-    bool openTable(const char *tableClass = nullptr);
-    int startGroup(const SRecord *record = nullptr, const char *extraClasses = nullptr);
+    bool openTable(const char* tableClass = nullptr);
+    int startGroup(const SRecord* record = nullptr, const char* extraClasses = nullptr);
     int closeTable();
     int tableState() const { return m_table; }
 
     // --- cells (results valid until the next cell operation) -----------------------
-    const std::string &entrantText(const SRecord &registration, const char *skipperText = nullptr);
-    const std::string &timeCell(const char *secondsText, int *previous = nullptr);
-    const std::string &timeText(const char *secondsText);
+    const std::string& entrantText(const SRecord& registration, const char* skipperText = nullptr);
+    const std::string& timeCell(const char* secondsText, int* previous = nullptr);
+    const std::string& timeText(const char* secondsText);
     // The start division cell of a registration's fleet field (field 2).
-    const std::string &divisionCell(const char *fleetField);
-    static const char *extraAttribute(const SRecord &registration);
+    const std::string& divisionCell(const char* fleetField);
+    static const char* extraAttribute(const SRecord& registration);
 
 private:
     void TemplatePass(int kind);
     void Announce();
     void RemoveFromPageList();
 
-    CWendaxDoc &m_doc;
+    CWendaxDoc& m_doc;
     ReportClock m_clock;
     ReportTemplate m_template;
     std::string m_out;
@@ -100,10 +100,10 @@ private:
     std::string m_scratch;
     size_t m_mark = 0;
     int m_fleet = 0;
-    int m_table = -1; // -1 none open, 0 head open, n > 0 body groups opened
+    int m_table = -1;  // -1 none open, 0 head open, n > 0 body groups opened
     bool m_hasOptions = false;
     bool m_open = false;
 };
 
 // True when the registration is an extra one (its fleet field begins with a lower-case letter).
-bool IsExtraRegistration(const SRecord &registration);
+bool IsExtraRegistration(const SRecord& registration);

@@ -8,4 +8,4 @@
 // Path separators, drive colons, characters a file system refuses and control characters
 // become '_'; a name holding ".." has its dots replaced by '_'; an empty name becomes "_".
 // A name that needs none of this is returned unchanged.
-std::string SafePageName(const std::string &name);
+std::string SafePageName(const std::string& name);

@@ -101,10 +101,8 @@ void StoreSeriesOrder(CRaceDoc& race, int fleet, const std::string& order)
     }
     if (at < 0) return;
     std::string head = rpt::Format("ConTrol;%c;Series;", L);
-    if (reuse)
-        race.records[at]->Parse(head.c_str());
-    else
-        race.records.insert(race.records.begin() + at, std::make_unique<SRecord>(head));
+    if (reuse) race.records[at]->Parse(head.c_str());
+    else race.records.insert(race.records.begin() + at, std::make_unique<SRecord>(head));
     if (order.empty()) {
         race.RemoveRecord(at);
     } else {

@@ -39,10 +39,8 @@ void WriteHeading(RptFile& w, seriesScore& s, const Layout& lay)
     }
     w.write("</tr>\n");
     if (w.option(3) == 'T' && lay.format != '0') {
-        if (lay.format == '1')
-            w.write(rpt::Format("<tr><td colspan=\"%d\"></td><th>Race Entries</th>", lay.V));
-        else
-            w.write(rpt::Format("<tr><th colspan=\"%d\">Entries</th>", lay.V));
+        if (lay.format == '1') w.write(rpt::Format("<tr><td colspan=\"%d\"></td><th>Race Entries</th>", lay.V));
+        else w.write(rpt::Format("<tr><th colspan=\"%d\">Entries</th>", lay.V));
         w.write(s.Cells('T'));
         w.write("</tr>\n");
     }
@@ -61,19 +59,15 @@ void WriteBoat(RptFile& w, seriesScore& s, const Layout& lay, int position)
     if (lay.groupColumn) {
         const char* fleetField = reg.Get(2);
         const char* comma = std::strchr(fleetField, ',');
-        if (!comma)
-            w.write("<td></td>");
-        else
-            w.write(rpt::Format("<td>%s</td>", comma + 1));
+        if (!comma) w.write("<td></td>");
+        else w.write(rpt::Format("<td>%s</td>", comma + 1));
     }
     // The skipper is the first part of field 3; the crew after its comma is not shown.
     std::string skipper = reg.GetStr(3, 1);
     w.write(rpt::Format("<td colspan=\"%d\">%s</td>\n", lay.S, w.entrantText(reg, skipper.c_str()).c_str()));
 
     switch (lay.format) {
-    case '0':
-        w.write("</tr>\n");
-        break;
+    case '0': w.write("</tr>\n"); break;
     case '1':
         w.write(s.Cells(1));
         w.write("</tr>\n");

@@ -14,8 +14,8 @@ class seriesScore;
 // `from` (null for none) keep only boats of that report group / from club, ignoring case;
 // `options` (null: the fleet's series options) replaces the fleet's series option string.
 // Returns the number of boats written.
-int seriesReport(RptFile& w, seriesScore* series, int top = 0, const char* group = nullptr,
-                 const char* from = nullptr, const char* options = nullptr);
+int seriesReport(RptFile& w, seriesScore* series, int top = 0, const char* group = nullptr, const char* from = nullptr,
+                 const char* options = nullptr);
 
 // Writes the table of race headers (one body group per start, its messages below it);
 // `options`, when given, becomes the writer's option string. Returns the starts written.

@@ -6,25 +6,22 @@
 
 namespace {
 
-bool IsChoiceField(const UserFieldDef &d) {
-    return d.kind == 'B' || d.kind == 'R';
-}
+bool IsChoiceField(const UserFieldDef& d) { return d.kind == 'B' || d.kind == 'R'; }
 
-std::string Cell(const std::string &text) {
-    return "<td>" + text + "</td>";
-}
+std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
 
-} // namespace
+}  // namespace
 
-void userDataTable(RptFile &w, int fleet, const char *settings) {
-    CWendaxDoc &doc = w.doc();
+void userDataTable(RptFile& w, int fleet, const char* settings)
+{
+    CWendaxDoc& doc = w.doc();
     std::string s = settings ? settings : kUserDataDefaultSettings;
     int format = !s.empty() && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : 0;
     bool all = fleet == 0;
 
-    std::vector<int> columns; // user field slots 0..4 shown
+    std::vector<int> columns;  // user field slots 0..4 shown
     for (int i = 0; i < 5; ++i) {
-        const UserFieldDef &d = doc.userFields[i];
+        const UserFieldDef& d = doc.userFields[i];
         if (static_cast<size_t>(i + 1) < s.size() && s[i + 1] == 'T' && d.InUse() && d.kind != 'S')
             columns.push_back(i);
     }
@@ -34,18 +31,15 @@ void userDataTable(RptFile &w, int fleet, const char *settings) {
                 : "<tr><th rowspan=\"2\">Sail #</th>");
     w.write("<th rowspan=\"2\">Skipper</th>");
     for (int i : columns) {
-        const UserFieldDef &d = doc.userFields[i];
-        if (IsChoiceField(d))
-            w.write("<th colspan=\"" + std::to_string(d.size) + "\">" + d.name + "</th>");
-        else
-            w.write("<th>" + d.name + "</th>");
+        const UserFieldDef& d = doc.userFields[i];
+        if (IsChoiceField(d)) w.write("<th colspan=\"" + std::to_string(d.size) + "\">" + d.name + "</th>");
+        else w.write("<th>" + d.name + "</th>");
     }
     w.write("</tr>\n<tr>");
     for (int i : columns) {
-        const UserFieldDef &d = doc.userFields[i];
+        const UserFieldDef& d = doc.userFields[i];
         if (IsChoiceField(d)) {
-            for (int j = 0; j < d.size; ++j)
-                w.write("<th>" + std::string(srec::Subfield(d.control, j + 1)) + "</th>");
+            for (int j = 0; j < d.size; ++j) w.write("<th>" + std::string(srec::Subfield(d.control, j + 1)) + "</th>");
         } else {
             w.write("<th>" + d.control + "</th>");
         }
@@ -57,11 +51,11 @@ void userDataTable(RptFile &w, int fleet, const char *settings) {
     int registrations = 0;
     if (all) doc.RebuildActiveFleets();
     doc.ResetRegistrations();
-    while (SRecord *r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
+    while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         ++registrations;
         bool hasData = false;
         for (int i : columns) {
-            const UserFieldDef &d = doc.userFields[i];
+            const UserFieldDef& d = doc.userFields[i];
             std::string v = r->GetStr(9, i + 1);
             if (!v.empty()) hasData = true;
             if (IsChoiceField(d)) {
@@ -75,13 +69,10 @@ void userDataTable(RptFile &w, int fleet, const char *settings) {
         }
         if (!((format & 4) || ((format & 2) && hasData))) continue;
         std::string attribute = RptFile::extraAttribute(*r);
-        if (all)
-            w.write("<tr" + attribute + ">" + Cell(FleetBaseOfRegistration(doc, r->Get(2))) + Cell(r->Get(0)));
-        else
-            w.write("<tr" + attribute + ">" + Cell(r->Get(0)));
+        if (all) w.write("<tr" + attribute + ">" + Cell(FleetBaseOfRegistration(doc, r->Get(2))) + Cell(r->Get(0)));
+        else w.write("<tr" + attribute + ">" + Cell(r->Get(0)));
         w.write(Cell(r->Get(3)));
-        for (int i : columns)
-            userFieldCells(w, i, r->GetStr(9, i + 1));
+        for (int i : columns) userFieldCells(w, i, r->GetStr(9, i + 1));
         w.write("</tr>\n");
     }
 
@@ -89,10 +80,9 @@ void userDataTable(RptFile &w, int fleet, const char *settings) {
         w.write(all ? "<tr><td colspan=\"2\">Totals all Fleets</td>" : "<tr><td>Totals</td>");
         w.write(Cell(std::to_string(registrations)));
         for (int i : columns) {
-            const UserFieldDef &d = doc.userFields[i];
+            const UserFieldDef& d = doc.userFields[i];
             if (IsChoiceField(d)) {
-                for (int j = 0; j < d.size; ++j)
-                    w.write(Cell(std::to_string(j < 6 ? totals[i][j] : 0)));
+                for (int j = 0; j < d.size; ++j) w.write(Cell(std::to_string(j < 6 ? totals[i][j] : 0)));
             } else {
                 w.write(Cell(std::to_string(totals[i][0])));
             }
@@ -102,11 +92,12 @@ void userDataTable(RptFile &w, int fleet, const char *settings) {
     w.write("</table>\n");
 }
 
-int ReportUserData(CWendaxDoc &doc, const ReportArgs &args, std::vector<std::string> *pagesWritten) {
+int ReportUserData(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten)
+{
     ReportFleetList list;
     bool byList = !args.total && !args.fleetList.empty();
     if (byList && !FindReportFleetList(doc, args.fleetList, &list)) return kReportBadArgument;
-    const char *settings = args.userDataSettings.empty() ? nullptr : args.userDataSettings.c_str();
+    const char* settings = args.userDataSettings.empty() ? nullptr : args.userDataSettings.c_str();
     RptFile w(doc);
     if (!w.openReport(args.total || byList ? "tmprpt" : "userdef")) return kReportWriteFailed;
     w.writeHead(0, 0);

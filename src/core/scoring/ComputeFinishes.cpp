@@ -119,11 +119,13 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
             std::string w = r.GetStr(6, 1);
             wind = (!w.empty() && w[0] >= '0' && w[0] <= '9') ? w[0] : 0;
             if (!wind && !phrf)
-                ShowFleetMessage("Warning: Start Record missing the wind speed\nClass %c - usin dPn for all time corrections",
-                        letter);
+                ShowFleetMessage(
+                    "Warning: Start Record missing the wind speed\nClass %c - usin dPn for all time corrections",
+                    letter);
             courseLength = std::atof(r.GetStr(5, 1).c_str());
             if (type == kTypePhrfDistance && courseLength <= 0)
-                ShowFleetMessage("Warning: Start Record missing the course length\nClass %c - PHRF uses elapsed times", letter);
+                ShowFleetMessage("Warning: Start Record missing the course length\nClass %c - PHRF uses elapsed times",
+                                 letter);
             int at = FindAfterStart(race, i, letter, IsRanking);
             if (at < 0) {
                 at = i + 1;

@@ -90,10 +90,7 @@ int HandicapData::Write(std::string& out) const
     return 1;
 }
 
-int HandicapData::ReadNumbers(const char* text)
-{
-    return ReadNumbers(text, numbers);
-}
+int HandicapData::ReadNumbers(const char* text) { return ReadNumbers(text, numbers); }
 
 int HandicapData::ReadNumbers(const char* text, float out[kNumbers])
 {

@@ -25,12 +25,12 @@ public:
     enum { kDPN = 0, kBN01 = 1, kBN23 = 2, kBN4 = 3, kBN59 = 4, kNumbers = 5 };
     static constexpr int kMaxFieldText = 250;  // a longer field 5 text is not read
 
-    std::string className;   // "Class / Type Name"
-    int phrf = 0;            // "PHRF Rating"; 0 for none
-    std::string napyCode;    // "Portsmouth (NAPY) Code:"
+    std::string className;      // "Class / Type Name"
+    int phrf = 0;               // "PHRF Rating"; 0 for none
+    std::string napyCode;       // "Portsmouth (NAPY) Code:"
     bool fromReference = true;  // numbers come from the local table and are not stored with the registration
     float numbers[kNumbers] = {0, 0, 0, 0, 0};  // D-PN, BN 0-1, BN 2-3, BN 4, BN 5-9
-    std::string numberUsed;  // Portsmouth number of the last corrected time, "%.1f"
+    std::string numberUsed;                     // Portsmouth number of the last corrected time, "%.1f"
 
     // Fills the data from registration field 5. Numbers stored with the registration are
     // taken as they are; otherwise the code is looked up in `table` (may be null: no entry).

@@ -11,8 +11,8 @@ enum : uint8_t {
     kResNoHold = 0x04,      // the code does not hold place
     kResAlways = 0x08,
     kResDiscarded = 0x10,
-    kResError = 0x20,       // no code matched, a formula error, or a manual score missing
-    kResManual = 0x40,      // the code asks for a manual score
+    kResError = 0x20,   // no code matched, a formula error, or a manual score missing
+    kResManual = 0x40,  // the code asks for a manual score
 };
 
 struct RaceResult {

@@ -13,7 +13,7 @@ class SRecord;
 enum : uint16_t {
     kRowQualWarning = 0x100,
     kRowNotQualified = 0x200,
-    kRowExtra = 0x400,       // extra registration
+    kRowExtra = 0x400,  // extra registration
     kRowPointTie = 0x1000,
     kRowTie = 0x2000,
 };
@@ -32,6 +32,6 @@ public:
     SRecord* registration;  // not owned
     float total = 0;
     uint16_t flags = 0;
-    int16_t checkIns = 0;   // race files whose check-in list names the boat
+    int16_t checkIns = 0;  // race files whose check-in list names the boat
     std::vector<RaceResult> results;
 };

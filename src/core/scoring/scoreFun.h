@@ -31,10 +31,7 @@ protected:
     // the highest points above `bound` (or, with `highest` false, the lowest below it).
     bool DiscardExtreme(raceScore& row, bool entriesOnly, bool highest, float bound) const;
     int Count(const raceScore& row) const { return m_columns < row.Slots() ? m_columns : row.Slots(); }
-    int EntriesOf(int column) const
-    {
-        return column < static_cast<int>(m_entries.size()) ? m_entries[column] : 0;
-    }
+    int EntriesOf(int column) const { return column < static_cast<int>(m_entries.size()) ? m_entries[column] : 0; }
 
     int m_columns;
     const std::vector<int>& m_entries;

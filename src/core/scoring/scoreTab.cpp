@@ -34,8 +34,8 @@ const char* const kListA[] = {
 
 // List B: the bonus point place table.
 const char* const kListB[] = {
-    "  1(First)0.0,0",   "  2(Second)3.0,0", "  3(Third)5.7,0",   "  4(Fourth)8.0,0",
-    "  5(Fifth)10.0,0",  "  6(Sixth)11.7,0", "  7(Seventh)13.0,0", "###()P+6,0",
+    "  1(First)0.0,0",  "  2(Second)3.0,0", "  3(Third)5.7,0",    "  4(Fourth)8.0,0",
+    "  5(Fifth)10.0,0", "  6(Sixth)11.7,0", "  7(Seventh)13.0,0", "###()P+6,0",
 };
 
 // List C: series low point, penalties counted from the race's entries.
@@ -260,8 +260,7 @@ float scoreTab::PlaceValue(int n)
     std::snprintf(key, sizeof key, "%3d", n);
     for (const ScoreCode& c : m_codes) {
         if (c.IsBlank()) continue;
-        if (strcasecmp(c.code, key) == 0 || std::strcmp(c.code, "###") == 0)
-            return Evaluate(c.formula.c_str(), true);
+        if (strcasecmp(c.code, key) == 0 || std::strcmp(c.code, "###") == 0) return Evaluate(c.formula.c_str(), true);
     }
     return static_cast<float>(n);
 }
@@ -313,13 +312,25 @@ float scoreTab::EvaluateText(const std::string& text, bool insidePlaceTable)
             case 'P':
             case 'p': operand = static_cast<float>(m_P); break;
             case 'E':
-            case 'e': operand = static_cast<float>(m_E); placeValued = true; break;
+            case 'e':
+                operand = static_cast<float>(m_E);
+                placeValued = true;
+                break;
             case 'F':
-            case 'f': operand = static_cast<float>(m_F); placeValued = true; break;
+            case 'f':
+                operand = static_cast<float>(m_F);
+                placeValued = true;
+                break;
             case 'R':
-            case 'r': operand = static_cast<float>(m_R); placeValued = true; break;
+            case 'r':
+                operand = static_cast<float>(m_R);
+                placeValued = true;
+                break;
             case 'X':
-            case 'x': operand = static_cast<float>(m_X); placeValued = true; break;
+            case 'x':
+                operand = static_cast<float>(m_X);
+                placeValued = true;
+                break;
             case '?': m_flags |= kFlagManual; break;
             default: m_flags |= kFlagError; break;
             }

@@ -25,10 +25,10 @@ public:
     scoreTab() = default;
     explicit scoreTab(const char* listText) { AddText(listText); }
 
-    void AddText(const char* listText);        // appends each entry of a ';'-separated list
-    void AppendCopy(const scoreTab& other);    // appends a copy of each of its entries
-    void AppendBuiltin(int method);            // the builtin list of a scoring method 0 to 6
-    void Format(std::string& out) const;       // every entry in text form, each followed by ';'
+    void AddText(const char* listText);      // appends each entry of a ';'-separated list
+    void AppendCopy(const scoreTab& other);  // appends a copy of each of its entries
+    void AppendBuiltin(int method);          // the builtin list of a scoring method 0 to 6
+    void Format(std::string& out) const;     // every entry in text form, each followed by ';'
     std::string Text() const
     {
         std::string s;
@@ -50,8 +50,16 @@ public:
     enum { kFlagNotEntry = 1, kFlagNotExcludable = 2, kFlagHoldPlace = 4, kFlagError = 0x20, kFlagManual = 0x40 };
     static constexpr int kFormulaLimit = 95;  // characters of a formula that are evaluated
 
-    void SetSeriesCounts(int r, int x) { m_R = r; m_X = x; }
-    void SetRaceCounts(int e, int f) { m_E = e; m_F = f; }
+    void SetSeriesCounts(int r, int x)
+    {
+        m_R = r;
+        m_X = x;
+    }
+    void SetRaceCounts(int e, int f)
+    {
+        m_E = e;
+        m_F = f;
+    }
     // Points of one result: an empty status scores the place through the place table
     // (place 0 is "DNC"); a status scores its entry's formula. ResultFlags() tells what
     // the call found.

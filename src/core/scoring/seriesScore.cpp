@@ -146,8 +146,9 @@ void seriesScore::ScoreRows()
             uint8_t flags = static_cast<uint8_t>(codes.ResultFlags() ^ 0x0F);
             if ((flags & kResManual) && before == 0) {
                 char text[256];
-                std::snprintf(text, sizeof text, "Error: Manual Score Required for\nFleet %c, Boat %s, Race Sequence %d",
-                              letter, row->registration ? row->registration->Get(0) : "", j + 1);
+                std::snprintf(text, sizeof text,
+                              "Error: Manual Score Required for\nFleet %c, Boat %s, Race Sequence %d", letter,
+                              row->registration ? row->registration->Get(0) : "", j + 1);
                 ShowMessage(text);
                 flags |= kResError;
             }

@@ -75,14 +75,14 @@ public:
     int fleet = 0;
     int eventType = 0;
     int columns = 0;
-    int capacity = 10;            // result slots of every row; grows while reading
-    int checkInRaces = 0;         // race files that had a check-in list for the fleet
-    std::vector<int> entries;     // E of each column
-    std::vector<int> places;      // F of each column
+    int capacity = 10;         // result slots of every row; grows while reading
+    int checkInRaces = 0;      // race files that had a check-in list for the fleet
+    std::vector<int> entries;  // E of each column
+    std::vector<int> places;   // F of each column
     std::vector<SRecord> raceHeaders;
     std::vector<std::string> raceIds;  // by column
     std::vector<std::string> comments;
-    SRtable extras;               // extra registrations kept out of the rows (a view)
+    SRtable extras;  // extra registrations kept out of the rows (a view)
     ScoreEntry scoring;
     bool hasQualification = false;
     ScoreEntry qualification;
@@ -91,7 +91,7 @@ public:
     int tieBreakRules[3] = {1, 3, 0};
     char entryType = 'F';
     int firstRace = 1, lastRace = 99;
-    int extraRows = 0;            // X: rows of extra registrations when the entry type is 'B'
+    int extraRows = 0;  // X: rows of extra registrations when the entry type is 'B'
 
 private:
     struct ReadState;
@@ -105,8 +105,8 @@ private:
 
     CWendaxDoc* m_doc = nullptr;
     std::unordered_map<std::string, std::vector<int>> m_rowIndex;  // boat key, lower case -> rows
-    int m_header = -1;        // current race header
-    std::vector<int> m_nextLine;  // next warning line of each header
+    int m_header = -1;                                             // current race header
+    std::vector<int> m_nextLine;                                   // next warning line of each header
     int m_cursor = -1;
     std::string m_text;
 };

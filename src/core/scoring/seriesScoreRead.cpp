@@ -13,9 +13,9 @@
 
 struct seriesScore::ReadState {
     int race = 0;
-    int position = 0;   // position counter: 0 until the column's first finisher
-    int extras = 0;     // extra registrations (kept out of the rows) that finished
-    int entered = 0;    // entries of the START record
+    int position = 0;  // position counter: 0 until the column's first finisher
+    int extras = 0;    // extra registrations (kept out of the rows) that finished
+    int entered = 0;   // entries of the START record
     int start = 1;
     SRecord* corrected = nullptr;
     SRecord* division[10] = {};
@@ -36,10 +36,7 @@ std::string Format(const char* fmt, ...)
 }
 
 // The status code: field 3 up to its first comma.
-std::string StatusCode(const SRecord& r)
-{
-    return r.GetStr(3, 1);
-}
+std::string StatusCode(const SRecord& r) { return r.GetStr(3, 1); }
 
 }  // namespace
 
@@ -56,8 +53,8 @@ void seriesScore::AddWarning(const std::string& line)
 void seriesScore::GrowTable()
 {
     char letter = FleetLetter();
-    ShowMessage(Format("Warning: Found Too Many race results for Class %c\nMaxRaces = %d - Expanding data table", letter,
-                       capacity));
+    ShowMessage(Format("Warning: Found Too Many race results for Class %c\nMaxRaces = %d - Expanding data table",
+                       letter, capacity));
     capacity = capacity + capacity / 3 + 1;
     entries.resize(capacity, 0);
     places.resize(capacity, 0);
@@ -69,11 +66,12 @@ void seriesScore::CloseColumn(ReadState& st)
     if (st.position == 0) return;
     int e = entries[columns];
     if (st.entered != 0 && st.entered != e + st.extras) {
-        AddWarning(Format("Warning: Start - Finish Count mismatch<br />Entered = %d, Accounted for = %d + %d", st.entered,
-                          e, st.extras));
-        ShowMessage(Format("Warning: Start - Finish Count mismatch\nClass %c, Race number %d, Start %d\nEntered = %d, "
-                           "Accounted for = %d + %d",
-                           FleetLetter(), st.race, st.start, st.entered, e, st.extras));
+        AddWarning(Format("Warning: Start - Finish Count mismatch<br />Entered = %d, Accounted for = %d + %d",
+                          st.entered, e, st.extras));
+        ShowMessage(
+            Format("Warning: Start - Finish Count mismatch\nClass %c, Race number %d, Start %d\nEntered = %d, "
+                   "Accounted for = %d + %d",
+                   FleetLetter(), st.race, st.start, st.entered, e, st.extras));
     }
     places[columns] = st.position - 1;
     ++columns;
@@ -137,10 +135,8 @@ void seriesScore::ReadRace(int race, CRaceDoc& doc)
             if (static_cast<int>(raceIds.size()) <= columns) raceIds.resize(columns + 1);
             raceIds[columns] = r.GetStr(3);
             if (r.HasValue(7)) {
-                if (r.HasValue(3))
-                    comments.push_back(Format("Start race %s - %s", r.Get(3), r.Get(7)));
-                else
-                    comments.push_back(Format("Start race %d - %s", columns + 1, r.Get(7)));
+                if (r.HasValue(3)) comments.push_back(Format("Start race %s - %s", r.Get(3), r.Get(7)));
+                else comments.push_back(Format("Start race %d - %s", columns + 1, r.Get(7)));
             }
             continue;
         }
@@ -168,10 +164,12 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
         if (extra) {
             ++st.extras;
         } else if (r.HasValue(1)) {
-            AddWarning(Format("ERROR: Boat %s is not registered, but finished in  position %d", id.c_str(), st.position));
-            ShowMessage(Format("ERROR: Boat %s is not registered,\nbut finished in Class %c, position %d, Race number %d, "
-                               "Start %d",
-                               id.c_str(), letter, st.position, st.race, st.start));
+            AddWarning(
+                Format("ERROR: Boat %s is not registered, but finished in  position %d", id.c_str(), st.position));
+            ShowMessage(
+                Format("ERROR: Boat %s is not registered,\nbut finished in Class %c, position %d, Race number %d, "
+                       "Start %d",
+                       id.c_str(), letter, st.position, st.race, st.start));
         }
         return;
     }
@@ -186,8 +184,9 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
         // only handicap fleets take their places from a corrected order
         bool handicap = eventType & (kTypePortsmouth | kTypePhrfDistance | kTypeStartDivisions);
         if (handicap && !st.corrected) {
-            std::string text = Format("ERROR: Fleet %c Handicap Corrected position Record Missing\nRace number %d, Start %d",
-                                      letter, st.race, st.start);
+            std::string text =
+                Format("ERROR: Fleet %c Handicap Corrected position Record Missing\nRace number %d, Start %d", letter,
+                       st.race, st.start);
             AddWarning(text);
             ShowMessage(text);
         }
@@ -197,9 +196,10 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
     if (prev.place != 0) {
         AddWarning(Format("ERROR: Boat %s <br />\nRecorded at position %d and again at position %d\n", id.c_str(),
                           prev.place, st.position));
-        ShowMessage(Format("ERROR: Boat %s in Class %c\nRecorded at position %d and again at position %d\nRace number %d, "
-                           "Start %d",
-                           id.c_str(), letter, prev.place, st.position, st.race, st.start));
+        ShowMessage(
+            Format("ERROR: Boat %s in Class %c\nRecorded at position %d and again at position %d\nRace number %d, "
+                   "Start %d",
+                   id.c_str(), letter, prev.place, st.position, st.race, st.start));
         // the earlier record was counted unless it was a DNC
         if (std::strncmp(prev.code, "DNC", 3) != 0) --entries[columns];
     }

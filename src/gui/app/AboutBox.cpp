@@ -24,15 +24,13 @@ long long MemInfo(const char* key)
     long long value = 0;
     std::string unit;
     while (in >> name >> value >> unit)
-        if (name == key)
-            return value;
+        if (name == key) return value;
     return -1;
 }
 
 QString KbText(long long kb)
 {
-    if (kb < 0)
-        return "Unavailable";
+    if (kb < 0) return "Unavailable";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%lu KB", static_cast<unsigned long>(kb));
     return buf;
@@ -47,8 +45,7 @@ QString AboutBox::FreeMemoryText() { return KbText(MemInfo("MemAvailable:")); }
 QString AboutBox::DiskSpaceText()
 {
     QStorageInfo storage(QDir::currentPath());
-    if (!storage.isValid() || !storage.isReady())
-        return "Unavailable";
+    if (!storage.isValid() || !storage.isReady()) return "Unavailable";
     const QString root = storage.rootPath();
     const char drive = root.isEmpty() ? '?' : root[0].toLatin1();
     char buf[96];

@@ -61,8 +61,7 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Create()
 {
-    if (MenuBuilders().empty())
-        RegisterStandardMenus();
+    if (MenuBuilders().empty()) RegisterStandardMenus();
     m_area = new QMdiArea(this);
     m_area->setBackground(QColor(0x60, 0x60, 0xC0));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -103,8 +102,7 @@ bool CMainFrame::Create()
     connect(&m_app.Docs(), &DocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentActions);
     connect(&m_app.Docs(), &DocManager::DocumentsChanged, this, [this] {
         UpdateTitle();
-        if (!m_area->activeSubWindow() && m_area->subWindowList().isEmpty())
-            OnSubWindowActivated(nullptr);
+        if (!m_area->activeSubWindow() && m_area->subWindowList().isEmpty()) OnSubWindowActivated(nullptr);
     });
     ShowMenu(Cmd::MainMenu);
     ShowToolbar(Cmd::MainMenu);
@@ -121,8 +119,7 @@ bool CMainFrame::Create()
 CView* CMainFrame::ActiveView() const
 {
     QMdiSubWindow* w = m_area ? m_area->activeSubWindow() : nullptr;
-    if (!w && m_area && !m_area->subWindowList().isEmpty())
-        w = m_area->currentSubWindow();
+    if (!w && m_area && !m_area->subWindowList().isEmpty()) w = m_area->currentSubWindow();
     auto* frame = qobject_cast<CChildFrame*>(w);
     return frame ? frame->View() : nullptr;
 }
@@ -130,8 +127,7 @@ CView* CMainFrame::ActiveView() const
 QAction* CMainFrame::Action(int id)
 {
     auto it = m_actions.find(id);
-    if (it != m_actions.end())
-        return it->second;
+    if (it != m_actions.end()) return it->second;
     auto* a = new QAction(this);
     QString prompt;
     if (const EventCommand* c = EventCommandTable::Find(id)) {
@@ -174,8 +170,7 @@ void CMainFrame::AddCommands(QMenu* menu, const std::vector<int>& ids)
         if (id == 0) {
             menu->addSeparator();
         } else if (id == -1) {
-            for (int i = 0; i < DocManager::kRecentFiles; ++i)
-                menu->addAction(Action(Cmd::FileMru1 + i));
+            for (int i = 0; i < DocManager::kRecentFiles; ++i) menu->addAction(Action(Cmd::FileMru1 + i));
         } else {
             menu->addAction(Action(id));
         }
@@ -184,15 +179,13 @@ void CMainFrame::AddCommands(QMenu* menu, const std::vector<int>& ids)
 
 void CMainFrame::Dispatch(int id)
 {
-    if (CView* view = ActiveView(); view && view->OnCommand(id))
-        return;
+    if (CView* view = ActiveView(); view && view->OnCommand(id)) return;
     m_app.OnCommand(id);
 }
 
 void CMainFrame::UpdateCommandUI()
 {
-    for (auto& [id, action] : m_actions)
-        UpdateAction(id, action);
+    for (auto& [id, action] : m_actions) UpdateAction(id, action);
     UpdateTitle();
 }
 
@@ -213,20 +206,16 @@ void CMainFrame::UpdateAction(int id, QAction* action)
     }
     CView* view = ActiveView();
     CmdUI ui;
-    if (!(view && view->OnUpdateCommand(id, ui)))
-        m_app.OnUpdateCommand(id, ui);
+    if (!(view && view->OnUpdateCommand(id, ui))) m_app.OnUpdateCommand(id, ui);
     action->setEnabled(ui.enabled);
     action->setCheckable(ui.checkable);
-    if (ui.checkable)
-        action->setChecked(ui.checked);
+    if (ui.checkable) action->setChecked(ui.checked);
 }
 
 void CMainFrame::ShowMenu(int id)
 {
-    if (!MenuBuilders().count(id))
-        id = Cmd::MainMenu;
-    if (id == m_menuId)
-        return;
+    if (!MenuBuilders().count(id)) id = Cmd::MainMenu;
+    if (id == m_menuId) return;
     m_menuId = id;
     QMenuBar* bar = new QMenuBar(this);
     MenuBuilders()[id](*this, *bar);
@@ -235,17 +224,13 @@ void CMainFrame::ShowMenu(int id)
 
 void CMainFrame::ShowToolbar(int id)
 {
-    if (!Toolbars().count(id))
-        id = Cmd::MainMenu;
-    if (Toolbars()[id] == m_toolbarIds)
-        return;
+    if (!Toolbars().count(id)) id = Cmd::MainMenu;
+    if (Toolbars()[id] == m_toolbarIds) return;
     m_toolbarIds = Toolbars()[id];
     m_toolBar->clear();
     for (int cmd : m_toolbarIds) {
-        if (cmd == 0)
-            m_toolBar->addSeparator();
-        else
-            m_toolBar->addAction(Action(cmd));
+        if (cmd == 0) m_toolBar->addSeparator();
+        else m_toolBar->addAction(Action(cmd));
     }
 }
 
@@ -254,8 +239,7 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow*)
     CView* view = ActiveView();
     ShowMenu(view ? view->MenuId() : Cmd::MainMenu);
     ShowToolbar(view ? view->ToolbarId() : Cmd::MainMenu);
-    if (view)
-        view->OnActivateView();
+    if (view) view->OnActivateView();
     UpdateCommandUI();
 }
 
@@ -281,8 +265,7 @@ void CMainFrame::UpdateTitle()
     CView* view = ActiveView();
     const Document* doc = view ? view->GetDocument() : nullptr;
     const QString title = doc ? QString("Wendax Fleet Scoring - %1").arg(ToQ(doc->Title())) : "Wendax Fleet Scoring";
-    if (windowTitle() != title)
-        setWindowTitle(title);
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -38,8 +38,7 @@ CWendaxApp* g_app = nullptr;
 CWendaxApp::CommandLine CWendaxApp::ParseCommandLine(const QStringList& args)
 {
     CommandLine line;
-    if (args.isEmpty())
-        return line;
+    if (args.isEmpty()) return line;
     if (args[0] == "--print" || args[0] == "/p") {
         line.kind = args.size() == 2 ? CommandLine::Print : CommandLine::Invalid;
         line.file = args.value(1);
@@ -68,8 +67,7 @@ CWendaxApp::~CWendaxApp()
     m_mainFrame.reset();
     AppPrompter().SetParent(nullptr);
     SetPrompter(nullptr);
-    if (g_app == this)
-        g_app = nullptr;
+    if (g_app == this) g_app = nullptr;
 }
 
 CWendaxApp* CWendaxApp::Instance() { return g_app; }
@@ -77,14 +75,20 @@ CWendaxApp* CWendaxApp::Instance() { return g_app; }
 void CWendaxApp::RegisterTemplates()
 {
     DocTemplate& event = m_docs->AddTemplate(std::make_unique<DocTemplate>(
-        kEventType, "Wendax Event Control\nEvent File\nWendax\nWendax Events (*.evt)\n.evt\nWendax.Document\nWendax Document"));
+        kEventType,
+        "Wendax Event Control\nEvent File\nWendax\nWendax Events (*.evt)\n.evt\nWendax.Document\nWendax Document"));
     event.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
-    event.openDocument = [](Document& d, const std::string& path) { return static_cast<CWendaxDoc&>(d).ReadFile(path); };
-    event.saveDocument = [](Document& d, const std::string& path) { return static_cast<CWendaxDoc&>(d).SaveFile(path); };
+    event.openDocument = [](Document& d, const std::string& path) {
+        return static_cast<CWendaxDoc&>(d).ReadFile(path);
+    };
+    event.saveDocument = [](Document& d, const std::string& path) {
+        return static_cast<CWendaxDoc&>(d).SaveFile(path);
+    };
     event.createView = [](Document& d) -> CView* { return new CWendaxView(static_cast<CWendaxDoc*>(&d)); };
 
     // The report window is a further view on the current event; its view is connected by the report viewer.
-    m_docs->AddTemplate(std::make_unique<DocTemplate>(kReportType, "Wendax  Report\n\n\nWendax Reports (*.htm)\n.htm\n\n"));
+    m_docs->AddTemplate(
+        std::make_unique<DocTemplate>(kReportType, "Wendax  Report\n\n\nWendax Reports (*.htm)\n.htm\n\n"));
 
     auto raceType = [this](int id, const char* typeString) {
         DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
@@ -123,8 +127,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     ConnectReportCommands();
     // Without a window manager (a bare X server) "maximised" is only a wish: give the
     // frame the screen's working area as well, so it opens full size everywhere.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        m_mainFrame->setGeometry(screen->availableGeometry());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) m_mainFrame->setGeometry(screen->availableGeometry());
     m_mainFrame->showMaximized();
 
     switch (line.kind) {
@@ -142,8 +145,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
 
 bool CWendaxApp::ExitInstance()
 {
-    if (!m_docs->SaveAllModified())
-        return false;
+    if (!m_docs->SaveAllModified()) return false;
     m_docs->CloseAllDocuments();
     return true;
 }
@@ -152,8 +154,7 @@ CRaceDoc* CWendaxApp::FindRaceDoc(int race) const
 {
     for (int type : {kRaceEntryType, kRaceStatusType})
         for (Document* d : m_docs->Documents(type))
-            if (static_cast<CRaceDoc*>(d)->raceNumber == race)
-                return static_cast<CRaceDoc*>(d);
+            if (static_cast<CRaceDoc*>(d)->raceNumber == race) return static_cast<CRaceDoc*>(d);
     return nullptr;
 }
 
@@ -164,15 +165,13 @@ CRaceDoc* CWendaxApp::OpenRaceStatus(int race) { return OpenRace(race, kRaceStat
 CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 {
     DocTemplate* tmpl = m_docs->Template(type);
-    if (!tmpl || race < 1 || race > 99)
-        return nullptr;
+    if (!tmpl || race < 1 || race > 99) return nullptr;
     if (CRaceDoc* open = FindRaceDoc(race)) {
         m_docs->CreateFrame(*open, *tmpl);
         return open;
     }
     CWendaxDoc* event = CWendaxDoc::Current();
-    if (!event || event->BaseName().empty())
-        return nullptr;
+    if (!event || event->BaseName().empty()) return nullptr;
     const std::string path = event->RaceFilePath(race);
     if (!FileExists(path)) {
         std::string error;
@@ -182,8 +181,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
         }
     }
     auto* doc = static_cast<CRaceDoc*>(m_docs->OpenDocumentFile(PathToQ(path), tmpl, false));
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     doc->raceNumber = race;
     // Race files never appear in the recent file list.
     m_docs->Recent().Remove(PathToQ(path));
@@ -192,23 +190,20 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType))
-        d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const
 {
     for (CChildFrame* f : m_docs->Frames(doc))
-        if (auto* v = qobject_cast<CWendaxView*>(f->View()))
-            return v;
+        if (auto* v = qobject_cast<CWendaxView*>(f->View())) return v;
     return nullptr;
 }
 
 CWendaxDoc* CWendaxApp::OnFileNew()
 {
     auto* doc = static_cast<CWendaxDoc*>(m_docs->NewDocument(*m_docs->Template(kEventType)));
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     CWendaxView* view = EventView(doc);
     if (!view || !view->NewEventSetup()) {
         m_docs->CloseDocument(*doc, false);
@@ -220,8 +215,7 @@ CWendaxDoc* CWendaxApp::OnFileNew()
 CWendaxDoc* CWendaxApp::OnCopyToNew()
 {
     auto* doc = static_cast<CWendaxDoc*>(m_docs->NewDocument(*m_docs->Template(kEventType)));
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     const QString path = FileDialog::GetOpenFileName(m_mainFrame.get(), "Copy Event Control", "Event Files (*.evt)");
     CWendaxView* view = EventView(doc);
     if (path.isEmpty() || !doc->CopyControlFrom(PathFromQ(path)) || !view || !view->CopiedEventSetup()) {
@@ -235,20 +229,17 @@ void CWendaxApp::OnFileOpen()
 {
     QStringList filters;
     for (auto& t : m_docs->Templates())
-        if (!t->GetDocString(DocTemplate::FilterName).isEmpty())
-            filters << t->GetDocString(DocTemplate::FilterName);
+        if (!t->GetDocString(DocTemplate::FilterName).isEmpty()) filters << t->GetDocString(DocTemplate::FilterName);
     filters << "All Files (*)";
     const QString path = FileDialog::GetOpenFileName(m_mainFrame.get(), "Open", filters.join(";;"));
-    if (!path.isEmpty())
-        m_docs->OpenDocumentFile(path);
+    if (!path.isEmpty()) m_docs->OpenDocumentFile(path);
 }
 
 void CWendaxApp::OnReportView()
 {
     CWendaxDoc* event = CWendaxDoc::Current();
     DocTemplate* tmpl = m_docs->Template(kReportType);
-    if (event && tmpl && tmpl->createView)
-        m_docs->CreateFrame(*event, *tmpl);
+    if (event && tmpl && tmpl->createView) m_docs->CreateFrame(*event, *tmpl);
 }
 
 void CWendaxApp::OnAppAbout()
@@ -260,10 +251,8 @@ void CWendaxApp::OnAppAbout()
 bool CWendaxApp::PrintDocument(Document& doc)
 {
     std::vector<CChildFrame*> frames = m_docs->Frames(&doc);
-    if (frames.empty())
-        return false;
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (frames.empty()) return false;
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *m_printer;
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         // No printer on this system: the page goes to a PDF file beside the document.
@@ -271,8 +260,7 @@ bool CWendaxApp::PrintDocument(Document& doc)
         printer.setOutputFileName(info.absolutePath() + "/" + info.completeBaseName() + ".pdf");
     }
     QWidget* page = frames.front()->View();
-    if (auto* ev = qobject_cast<CWendaxView*>(page))
-        page = ev->Canvas();
+    if (auto* ev = qobject_cast<CWendaxView*>(page)) page = ev->Canvas();
     QPainter painter;
     if (!painter.begin(&printer)) {
         ShowError("The document could not be printed");
@@ -295,20 +283,16 @@ bool CWendaxApp::OnCommand(int id)
     case Cmd::CopyToNew: OnCopyToNew(); return true;
     case Cmd::FileOpen: OnFileOpen(); return true;
     case Cmd::FileClose:
-        if (active)
-            m_docs->CloseDocument(*active);
+        if (active) m_docs->CloseDocument(*active);
         return true;
     case Cmd::FileSave:
-        if (active)
-            m_docs->SaveDocument(*active);
+        if (active) m_docs->SaveDocument(*active);
         return true;
     case Cmd::FileSaveAs:
-        if (active)
-            m_docs->SaveDocumentAs(*active);
+        if (active) m_docs->SaveDocumentAs(*active);
         return true;
     case Cmd::FilePrintSetup: {
-        if (!m_printer)
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPageSetupDialog dlg(m_printer.get(), m_mainFrame.get());
         dlg.exec();
         return true;
@@ -316,8 +300,7 @@ bool CWendaxApp::OnCommand(int id)
     case Cmd::ReportView: OnReportView(); return true;
     case Cmd::AppAbout: OnAppAbout(); return true;
     case Cmd::AppExit:
-        if (m_mainFrame)
-            m_mainFrame->close();
+        if (m_mainFrame) m_mainFrame->close();
         return true;
     default: break;
     }

@@ -141,16 +141,14 @@ void CWendaxView::resizeEvent(QResizeEvent* event)
 bool CWendaxView::eventFilter(QObject* watched, QEvent* event)
 {
     // The centre and the canvas follow the visible width.
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
-        Relayout();
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) Relayout();
     return CView::eventFilter(watched, event);
 }
 
 void CWendaxView::Relayout()
 {
     CWendaxDoc* doc = GetDocument();
-    if (!doc)
-        return;
+    if (!doc) return;
     const int viewportWidth = m_scroll->viewport()->width();
     m_centre = std::max(viewportWidth, kScrollWidth) / 2;
     m_column = std::max(m_centre, kMinColumn);
@@ -208,8 +206,7 @@ void CWendaxView::Relayout()
     }
     m_raceOrder.clear();
     for (int r = 1; r <= 99; ++r)
-        if (doc->raceStatus[r].state != 0)
-            m_raceOrder.push_back(r);
+        if (doc->raceStatus[r].state != 0) m_raceOrder.push_back(r);
     const int raceBottom = kRaceTop + static_cast<int>(m_raceOrder.size()) * kRaceRowHeight;
     m_maxHeight = std::max({m_maxHeight, y + 10, raceBottom + 10});
     m_canvas->resize(std::max(viewportWidth, kScrollWidth), std::max(m_maxHeight, m_scroll->viewport()->height()));
@@ -218,8 +215,7 @@ void CWendaxView::Relayout()
 void CWendaxView::Paint(QPainter& p)
 {
     CWendaxDoc* doc = GetDocument();
-    if (!doc)
-        return;
+    if (!doc) return;
     const int centre = m_centre;
     const int wide = 4 * centre;
     p.setPen(Qt::black);
@@ -282,8 +278,7 @@ void CWendaxView::ActiveFleetsChanged()
 {
     Relayout();
     m_canvas->update();
-    if (CWendaxApp* app = CWendaxApp::Instance())
-        app->UpdateEventViews(2, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(2, 0);
 }
 
 void CWendaxView::keyPressEvent(QKeyEvent* event)
@@ -293,8 +288,14 @@ void CWendaxView::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_PageUp: v->setValue(v->value() - kPageHeight); break;
     case Qt::Key_PageDown: v->setValue(v->value() + kPageHeight); break;
-    case Qt::Key_Home: v->setValue(0); h->setValue(0); break;
-    case Qt::Key_End: v->setValue(v->maximum()); h->setValue(h->maximum()); break;
+    case Qt::Key_Home:
+        v->setValue(0);
+        h->setValue(0);
+        break;
+    case Qt::Key_End:
+        v->setValue(v->maximum());
+        h->setValue(h->maximum());
+        break;
     case Qt::Key_Up: v->setValue(v->value() - kLineStep); break;
     case Qt::Key_Down: v->setValue(v->value() + kLineStep); break;
     case Qt::Key_Left: h->setValue(h->value() - kLineStep); break;
@@ -322,10 +323,8 @@ Hit CWendaxView::ChooseContext(QPoint viewportPos)
 void CWendaxView::contextMenuEvent(QContextMenuEvent* event)
 {
     QPoint local;
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        local = QPoint(5, 5);
-    else
-        local = m_scroll->viewport()->mapFromGlobal(event->globalPos());
+    if (event->reason() == QContextMenuEvent::Keyboard) local = QPoint(5, 5);
+    else local = m_scroll->viewport()->mapFromGlobal(event->globalPos());
     RunContextMenu(local, m_scroll->viewport()->mapToGlobal(local));
     event->accept();
 }
@@ -342,8 +341,7 @@ void CWendaxView::RunContextMenu(QPoint viewportPos, QPoint globalPos)
         }
         const EventCommand* c = EventCommandTable::Find(id);
         QAction* a = menu.addAction(QString::fromLatin1(c->contextText ? c->contextText : c->menuText));
-        if (c->prompt)
-            a->setStatusTip(QString::fromLatin1(c->prompt));
+        if (c->prompt) a->setStatusTip(QString::fromLatin1(c->prompt));
         CmdUI ui;
         OnUpdateCommand(id, ui);
         a->setEnabled(ui.enabled);

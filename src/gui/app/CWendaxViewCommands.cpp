@@ -29,8 +29,7 @@ std::string DefinedFleets(const CWendaxDoc& doc)
 {
     std::string avail = EmptyFleetAvailability();
     for (int slot = 1; slot <= 26; ++slot)
-        if (IsFleetDefined(doc, slot))
-            SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
+        if (IsFleetDefined(doc, slot)) SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
     return avail;
 }
 
@@ -39,10 +38,8 @@ int ChooseFleet(QWidget* parent, const std::string& availability, int preset = 0
 {
     select_fleet dlg(parent);
     dlg.SetAvailability(availability);
-    if (preset >= 1 && preset <= 26)
-        dlg.SetLetter(CWendaxDoc::SlotLetter(preset));
-    if (DialogScript::Run(dlg) != QDialog::Accepted)
-        return 0;
+    if (preset >= 1 && preset <= 26) dlg.SetLetter(CWendaxDoc::SlotLetter(preset));
+    if (DialogScript::Run(dlg) != QDialog::Accepted) return 0;
     return CWendaxDoc::SlotIndex(dlg.Letter());
 }
 
@@ -50,17 +47,30 @@ int ChooseFleet(QWidget* parent, const std::string& availability, int preset = 0
 
 const std::vector<int>& CWendaxView::ContextCommands(Area area)
 {
-    static const std::vector<int> list = {Cmd::ActivateList,       Cmd::DeactivateList,   0,
-                                          Cmd::RegistrationByFleetList, Cmd::CheckInByFleetList,
-                                          Cmd::UserDataByFleetList, 0, Cmd::RaceCombinedList,
-                                          Cmd::SeriesCombinedList, 0, Cmd::FleetListManager};
-    static const std::vector<int> fleet = {Cmd::OnlyThisActive, Cmd::FleetPropertiesSel, Cmd::EditRegistrationSel, 0,
-                                           Cmd::SeriesScoreSel, Cmd::SubSeriesScoreSel,  0, Cmd::SendReports};
-    static const std::vector<int> race = {Cmd::EditRaceSel,    Cmd::RaceStatusViewSel, 0,
-                                          Cmd::RaceSummarySel, Cmd::RaceByFleetSel,    Cmd::RaceTopFinishersSel,
-                                          Cmd::RaceCustomSel,  0,                      Cmd::ScoreSubSeriesSel};
-    static const std::vector<int> general = {Cmd::AddFleet,         Cmd::EventProperties, Cmd::ReportEventProperties,
-                                             0, Cmd::SetAllActive,  Cmd::SortRegistration, Cmd::TotalRegistration, 0,
+    static const std::vector<int> list = {Cmd::ActivateList,
+                                          Cmd::DeactivateList,
+                                          0,
+                                          Cmd::RegistrationByFleetList,
+                                          Cmd::CheckInByFleetList,
+                                          Cmd::UserDataByFleetList,
+                                          0,
+                                          Cmd::RaceCombinedList,
+                                          Cmd::SeriesCombinedList,
+                                          0,
+                                          Cmd::FleetListManager};
+    static const std::vector<int> fleet = {Cmd::OnlyThisActive,
+                                           Cmd::FleetPropertiesSel,
+                                           Cmd::EditRegistrationSel,
+                                           0,
+                                           Cmd::SeriesScoreSel,
+                                           Cmd::SubSeriesScoreSel,
+                                           0,
+                                           Cmd::SendReports};
+    static const std::vector<int> race = {
+        Cmd::EditRaceSel,         Cmd::RaceStatusViewSel, 0, Cmd::RaceSummarySel,   Cmd::RaceByFleetSel,
+        Cmd::RaceTopFinishersSel, Cmd::RaceCustomSel,     0, Cmd::ScoreSubSeriesSel};
+    static const std::vector<int> general = {Cmd::AddFleet,        Cmd::EventProperties,  Cmd::ReportEventProperties, 0,
+                                             Cmd::SetAllActive,    Cmd::SortRegistration, Cmd::TotalRegistration,     0,
                                              Cmd::FleetListManager};
     switch (area) {
     case Area::List: return list;
@@ -85,8 +95,7 @@ const char* CWendaxView::ContextTitle(Area area)
 bool CWendaxView::RuleHolds(int rule) const
 {
     const CWendaxDoc* doc = GetDocument();
-    if (!doc)
-        return false;
+    if (!doc) return false;
     switch (static_cast<EnableRule>(rule)) {
     case EnableRule::Always: return true;
     case EnableRule::Never: return false;
@@ -94,8 +103,7 @@ bool CWendaxView::RuleHolds(int rule) const
     case EnableRule::Portsmouth: return doc->portsmouth.GetCount() > 0;
     case EnableRule::SomeFleetReports:
         for (int slot = 1; slot <= 26; ++slot)
-            if (IsFleetDefined(*doc, slot) && (doc->control[slot].flags & kSlotHasReports))
-                return true;
+            if (IsFleetDefined(*doc, slot) && (doc->control[slot].flags & kSlotHasReports)) return true;
         return false;
     case EnableRule::SelectedFleetReports:
         return m_selectedFleet >= 1 && m_selectedFleet <= 26 && (doc->control[m_selectedFleet].flags & kSlotHasReports);
@@ -115,8 +123,7 @@ bool CWendaxView::OnUpdateCommand(int id, CmdUI& ui)
         return true;
     }
     const EventCommand* c = EventCommandTable::Find(id);
-    if (!c || IsApplicationCommand(id))
-        return false;
+    if (!c || IsApplicationCommand(id)) return false;
     ui.enabled = EventCommandTable::HandlerOf(id) && RuleHolds(static_cast<int>(c->rule));
     if (c->checkMark) {
         ui.checkable = true;
@@ -132,14 +139,11 @@ bool CWendaxView::OnCommand(int id)
         return true;
     }
     const EventCommand* c = EventCommandTable::Find(id);
-    if (!c || IsApplicationCommand(id))
-        return false;
+    if (!c || IsApplicationCommand(id)) return false;
     CmdUI ui;
     OnUpdateCommand(id, ui);
-    if (!ui.enabled)
-        return true;
-    if (c->askRace && !AskRaceNumber())
-        return true;
+    if (!ui.enabled) return true;
+    if (c->askRace && !AskRaceNumber()) return true;
     // Keep the window alive through commands that may close documents.
     const EventCommandTable::Handler handler = *EventCommandTable::HandlerOf(id);
     handler(*this);
@@ -150,16 +154,14 @@ bool CWendaxView::AskRaceNumber()
 {
     RaceNumber dlg(this);
     dlg.SetRace(m_selectedRace);
-    if (DialogScript::Run(dlg) != QDialog::Accepted)
-        return false;
+    if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
     m_selectedRace = dlg.Race();
     return true;
 }
 
 void CWendaxView::ToggleSwitch(int index)
 {
-    if (index < 0 || index >= m_switches.size())
-        return;
+    if (index < 0 || index >= m_switches.size()) return;
     m_switches[index] = m_switches[index] == 'T' ? 'F' : 'T';
     m_canvas->update();
 }
@@ -167,8 +169,7 @@ void CWendaxView::ToggleSwitch(int index)
 bool CWendaxView::NewEventSetup()
 {
     CWendaxDoc* doc = GetDocument();
-    if (!RunPropertySheet(*doc, 0, SheetMode::NewEvent))
-        return false;
+    if (!RunPropertySheet(*doc, 0, SheetMode::NewEvent)) return false;
     FinishNewEvent(*doc);
     doc->UpdateAllViews(0);
     OnAddFleet();
@@ -178,8 +179,7 @@ bool CWendaxView::NewEventSetup()
 bool CWendaxView::CopiedEventSetup()
 {
     CWendaxDoc* doc = GetDocument();
-    if (!RunPropertySheet(*doc, 0, SheetMode::NewEvent))
-        return false;
+    if (!RunPropertySheet(*doc, 0, SheetMode::NewEvent)) return false;
     FinishCopiedEvent(*doc);
     doc->UpdateAllViews(0);
     return true;
@@ -191,18 +191,15 @@ void CWendaxView::OnAddFleet()
     for (;;) {
         std::string avail = EmptyFleetAvailability();
         for (int slot = 1; slot <= 26; ++slot)
-            if (!IsFleetDefined(*doc, slot))
-                SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
+            if (!IsFleetDefined(*doc, slot)) SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
         const int slot = ChooseFleet(this, avail);
-        if (slot < 1)
-            break;
+        if (slot < 1) break;
         if (RunPropertySheet(*doc, slot, SheetMode::NewFleet)) {
             DefineFleet(*doc, slot);
             doc->SetModified(true);
             doc->UpdateAllViews(0);
         }
-        if (ShowMessage("Add another Class?", MsgButtons::YesNoCancel) != MsgAnswer::Yes)
-            break;
+        if (ShowMessage("Add another Class?", MsgButtons::YesNoCancel) != MsgAnswer::Yes) break;
     }
     Relayout();
     m_canvas->update();
@@ -212,21 +209,17 @@ void CWendaxView::OnDeleteFleet()
 {
     CWendaxDoc* doc = GetDocument();
     const int slot = ChooseFleet(this, DefinedFleets(*doc));
-    if (slot < 1)
-        return;
-    if (ShowMessage(DeleteFleetQuestion(*doc, slot), MsgButtons::YesNo, MsgIcon::None, 1) != MsgAnswer::Yes)
-        return;
+    if (slot < 1) return;
+    if (ShowMessage(DeleteFleetQuestion(*doc, slot), MsgButtons::YesNo, MsgIcon::None, 1) != MsgAnswer::Yes) return;
     bool removeBoats = false;
     if (FleetHasBoats(*doc, slot)) {
         const MsgAnswer a = ShowMessage(DeleteBoatsQuestion(*doc, slot), MsgButtons::YesNoCancel, MsgIcon::None, 1);
-        if (a == MsgAnswer::Cancel)
-            return;
+        if (a == MsgAnswer::Cancel) return;
         removeBoats = a == MsgAnswer::Yes;
     }
     DeleteFleet(*doc, slot, removeBoats);
     doc->UpdateAllViews(0);
-    if (CWendaxApp* app = CWendaxApp::Instance())
-        app->UpdateEventViews(removeBoats ? 3 : 2, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(removeBoats ? 3 : 2, 0);
 }
 
 void CWendaxView::OnSetAllActive()
@@ -239,8 +232,7 @@ void CWendaxView::OnSelectOneActive()
 {
     CWendaxDoc* doc = GetDocument();
     const int slot = ChooseFleet(this, DefinedFleets(*doc), m_selectedFleet);
-    if (slot < 1)
-        return;
+    if (slot < 1) return;
     m_selectedFleet = slot;
     OnlyThisActive(*doc, slot);
     ActiveFleetsChanged();
@@ -268,8 +260,7 @@ void CWendaxView::ConnectBuiltinCommands()
 {
     using T = EventCommandTable;
     T::Connect(Cmd::FileSave, [](CWendaxView& v) {
-        if (CWendaxApp* app = CWendaxApp::Instance())
-            app->Docs().SaveDocument(*v.GetDocument());
+        if (CWendaxApp* app = CWendaxApp::Instance()) app->Docs().SaveDocument(*v.GetDocument());
     });
     T::Connect(Cmd::AddFleet, [](CWendaxView& v) { v.OnAddFleet(); });
     T::Connect(Cmd::DeleteFleet, [](CWendaxView& v) { v.OnDeleteFleet(); });
@@ -281,8 +272,7 @@ void CWendaxView::ConnectBuiltinCommands()
     T::Connect(Cmd::RaceTitle, [](CWendaxView& v) { v.ToggleSwitch(0); });
     T::Connect(Cmd::StatusColors, [](CWendaxView& v) { v.ToggleSwitch(1); });
     auto entry = [](CWendaxView& v) {
-        if (CWendaxApp* app = CWendaxApp::Instance(); app && v.SelectedRace() > 0)
-            app->OpenRaceEntry(v.SelectedRace());
+        if (CWendaxApp* app = CWendaxApp::Instance(); app && v.SelectedRace() > 0) app->OpenRaceEntry(v.SelectedRace());
     };
     auto status = [](CWendaxView& v) {
         if (CWendaxApp* app = CWendaxApp::Instance(); app && v.SelectedRace() > 0)

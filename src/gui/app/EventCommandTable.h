@@ -28,8 +28,8 @@ struct EventCommand {
     const char* contextText;  // caption in menu 155; null when only menu 151 has it
     const char* prompt;       // status-bar text; null for none
     EnableRule rule;
-    bool askRace;             // a race number dialog, preset to the selected race, comes first
-    bool checkMark;           // shows a check mark (the display switches)
+    bool askRace;    // a race number dialog, preset to the selected race, comes first
+    bool checkMark;  // shows a check mark (the display switches)
 };
 
 class EventCommandTable {

@@ -8,13 +8,13 @@ class evtControl;
 
 namespace EventLayout {
 
-constexpr int kTop = 80;           // the first row of both columns
-constexpr int kRowHeight = 34;     // list and fleet rows
-constexpr int kRaceTop = 100;      // the first race row
+constexpr int kTop = 80;        // the first row of both columns
+constexpr int kRowHeight = 34;  // list and fleet rows
+constexpr int kRaceTop = 100;   // the first race row
 constexpr int kRaceRowHeight = 20;
 constexpr int kMinColumn = 300;    // the right column starts at the centre, at least here
 constexpr int kScrollWidth = 840;  // the width of the scrolled area
-constexpr int kPageHeight = 320;  // the keys' page and line steps
+constexpr int kPageHeight = 320;   // the keys' page and line steps
 constexpr int kLineStep = 40;
 
 struct Rgb {

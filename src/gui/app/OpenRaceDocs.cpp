@@ -25,8 +25,7 @@ void OpenRaceDocs::OnDocumentClosing(Document* doc)
 {
     // The race document is half destroyed here: it is found by its Document address.
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [doc](const Entry& e) { return e.doc == doc; });
-    if (it == m_entries.end())
-        return;
+    if (it == m_entries.end()) return;
     RaceDocCache::UnregisterOpen(it->race);
     m_entries.erase(it);
 }

@@ -18,14 +18,11 @@ bool RunTitleDialog(CWendaxDoc& doc, int slot, SheetMode)
     evtControl& c = doc.control[slot];
     TitleDialog dlg(slot);
     dlg.Load(c.title.get());
-    if (DialogScript::Run(dlg) != QDialog::Accepted)
-        return false;
-    if (!c.title)
-        c.title = std::make_unique<SRecord>();
+    if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
+    if (!c.title) c.title = std::make_unique<SRecord>();
     dlg.Save(*c.title);
     c.flags |= kSlotTitled;
-    if (slot == 0)
-        c.flags |= kSlotDefined;
+    if (slot == 0) c.flags |= kSlotDefined;
     return true;
 }
 
@@ -35,7 +32,6 @@ void SetPropertySheetRunner(PropertySheetRunner runner) { Runner() = std::move(r
 
 bool RunPropertySheet(CWendaxDoc& doc, int slot, SheetMode mode)
 {
-    if (slot < 0 || slot > 26)
-        return false;
+    if (slot < 0 || slot > 26) return false;
     return Runner() ? Runner()(doc, slot, mode) : RunTitleDialog(doc, slot, mode);
 }

@@ -31,18 +31,13 @@ void RaceRecordsView::OnUpdate(int) { Fill(); }
 void RaceRecordsView::Fill()
 {
     CRaceDoc* doc = GetDocument();
-    if (!doc)
-        return;
+    if (!doc) return;
     QStringList lines;
-    if (doc->title)
-        lines << "Title: " + ToQ(doc->title->Join());
+    if (doc->title) lines << "Title: " + ToQ(doc->title->Join());
     for (int f = 0; f < 27; ++f)
-        if (doc->checkIn[f])
-            lines << QString("CheckIn %1: ").arg(QChar('@' + f)) + ToQ(doc->checkIn[f]->Join());
-    for (const auto& r : doc->records)
-        lines << ToQ(r->Join());
-    if (lines.isEmpty())
-        lines << "(no records)";
+        if (doc->checkIn[f]) lines << QString("CheckIn %1: ").arg(QChar('@' + f)) + ToQ(doc->checkIn[f]->Join());
+    for (const auto& r : doc->records) lines << ToQ(r->Join());
+    if (lines.isEmpty()) lines << "(no records)";
     m_text->setPlainText(lines.join('\n'));
     if (CChildFrame* frame = Frame()) {
         const QString kind = m_type == 153 ? "Race Status Display + Edit" : "Race Result Editor";

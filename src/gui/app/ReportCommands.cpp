@@ -36,8 +36,7 @@ constexpr const char* kLastScoredFleet = "wendaxLastScoredFleet";
 void Run(CWendaxView& view, const std::function<void(CWendaxDoc&)>& report)
 {
     CWendaxDoc* doc = view.GetDocument();
-    if (!doc)
-        return;
+    if (!doc) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     report(*doc);
     QApplication::restoreOverrideCursor();
@@ -69,8 +68,7 @@ void ConnectPlain(int id)
 void ConnectRace(int id)
 {
     EventCommandTable::Connect(id, [id](CWendaxView& v) {
-        if (v.SelectedRace() < 1)
-            return;
+        if (v.SelectedRace() < 1) return;
         ScoreReportArgs args;
         args.race = v.SelectedRace();
         RunScore(v, id, args);
@@ -83,21 +81,17 @@ int ChooseDefinedFleet(CWendaxView& view, int preset)
     const CWendaxDoc& doc = *view.GetDocument();
     std::string avail = EmptyFleetAvailability();
     for (int slot = 1; slot <= 26; ++slot)
-        if (IsFleetDefined(doc, slot))
-            SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
+        if (IsFleetDefined(doc, slot)) SetFleetAvailable(avail, slot, CWendaxDoc::SlotLetter(slot));
     select_fleet dlg(&view);
     dlg.SetAvailability(avail);
-    if (preset >= 1 && preset <= 26 && IsFleetAvailable(avail, preset))
-        dlg.SetLetter(CWendaxDoc::SlotLetter(preset));
-    if (DialogScript::Run(dlg) != QDialog::Accepted)
-        return 0;
+    if (preset >= 1 && preset <= 26 && IsFleetAvailable(avail, preset)) dlg.SetLetter(CWendaxDoc::SlotLetter(preset));
+    if (DialogScript::Run(dlg) != QDialog::Accepted) return 0;
     return CWendaxDoc::SlotIndex(dlg.Letter());
 }
 
 void ScoreFleet(CWendaxView& view, int fleet)
 {
-    if (fleet < 1 || fleet > 26)
-        return;
+    if (fleet < 1 || fleet > 26) return;
     view.setProperty(kLastScoredFleet, fleet);
     ScoreReportArgs args;
     args.fleet = fleet;
@@ -115,8 +109,7 @@ void ConnectNamed(int id, int kind)
 {
     EventCommandTable::Connect(id, [id, kind](CWendaxView& v) {
         selectFrom dlg(kind, *v.GetDocument(), &v);
-        if (DialogScript::Run(dlg) != QDialog::Accepted)
-            return;
+        if (DialogScript::Run(dlg) != QDialog::Accepted) return;
         ScoreReportArgs args;
         args.name = dlg.Text();
         RunScore(v, id, args);
@@ -128,14 +121,12 @@ void ConnectSubSeries(int id)
 {
     EventCommandTable::Connect(id, [id](CWendaxView& v) {
         const int race = v.SelectedRace();
-        if (race < 1)
-            return;
+        if (race < 1) return;
         ScoreReportArgs args;
         args.race = race;
         RunScore(v, id, args);
         if (CWendaxApp* app = CWendaxApp::Instance())
-            if (CRaceDoc* open = app->FindRaceDoc(race))
-                open->UpdateAllViews(0);
+            if (CRaceDoc* open = app->FindRaceDoc(race)) open->UpdateAllViews(0);
     });
 }
 
@@ -144,8 +135,7 @@ void ConnectUserData(int id, bool total, bool fromList)
 {
     EventCommandTable::Connect(id, [total, fromList](CWendaxView& v) {
         RptCntlUser dlg(*v.GetDocument(), &v);
-        if (DialogScript::Run(dlg) != QDialog::Accepted)
-            return;
+        if (DialogScript::Run(dlg) != QDialog::Accepted) return;
         ReportArgs args = fromList ? ListArgs(v) : ReportArgs();
         args.total = total;
         args.userDataSettings = dlg.Settings();
@@ -199,8 +189,8 @@ void ConnectScoreReports()
     using T = EventCommandTable;
     T::Connect(Cmd::ScoreOneFleet, OnScoreOneFleet);
     T::Connect(Cmd::SeriesScoreSel, [](CWendaxView& v) { ScoreFleet(v, v.SelectedFleet()); });
-    for (int id : {Cmd::ScoreActiveFleets, Cmd::ScoreTop, Cmd::StartsMessages, Cmd::GroupAllReport,
-                   Cmd::FromAllReport, Cmd::IndexPage, Cmd::SeriesCombined})
+    for (int id : {Cmd::ScoreActiveFleets, Cmd::ScoreTop, Cmd::StartsMessages, Cmd::GroupAllReport, Cmd::FromAllReport,
+                   Cmd::IndexPage, Cmd::SeriesCombined})
         ConnectPlain(id);
     ConnectNamed(Cmd::GroupReport, SelectFromChoice::kGroup);
     ConnectNamed(Cmd::FromReport, SelectFromChoice::kLocation);

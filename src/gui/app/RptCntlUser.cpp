@@ -58,10 +58,8 @@ std::string RptCntlUser::Settings() const
 {
     std::string s(1, kUserDataDialogSettings[0]);
     for (int i = 0; i < 5; ++i)
-        if (m_formats[i]->isChecked())
-            s[0] = static_cast<char>('1' + i);
-    for (QCheckBox* box : m_fields)
-        s += box->isEnabled() && box->isChecked() ? 'T' : 'F';
+        if (m_formats[i]->isChecked()) s[0] = static_cast<char>('1' + i);
+    for (QCheckBox* box : m_fields) s += box->isEnabled() && box->isChecked() ? 'T' : 'F';
     return s;
 }
 

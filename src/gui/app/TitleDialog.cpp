@@ -31,14 +31,12 @@ TitleDialog::TitleDialog(int slot, QWidget* parent) : QDialog(parent)
 
 void TitleDialog::Load(const SRecord* title)
 {
-    for (int i = 0; i < 4; ++i)
-        m_fields[i]->setText(title ? ToQ(title->Get(i)) : QString());
+    for (int i = 0; i < 4; ++i) m_fields[i]->setText(title ? ToQ(title->Get(i)) : QString());
 }
 
 void TitleDialog::Save(SRecord& title) const
 {
-    for (int i = 0; i < 4; ++i)
-        title.Set(i, FromQ(m_fields[i]->text().trimmed()));
+    for (int i = 0; i < 4; ++i) title.Set(i, FromQ(m_fields[i]->text().trimmed()));
 }
 
 void TitleDialog::accept()

@@ -8,8 +8,7 @@ TriStateButton::TriStateButton(QWidget* parent) : QAbstractButton(parent) { setF
 
 void TriStateButton::SetState(ButtonState state)
 {
-    if (m_state == state)
-        return;
+    if (m_state == state) return;
     m_state = state;
     update();
 }
@@ -23,10 +22,8 @@ void TriStateButton::paintEvent(QPaintEvent*)
     opt.initFrom(this);
     opt.text = text();
     opt.features = QStyleOptionButton::None;
-    if (isDown() || m_state != ButtonState::Off)
-        opt.state |= QStyle::State_Sunken | QStyle::State_On;
-    else
-        opt.state |= QStyle::State_Raised;
+    if (isDown() || m_state != ButtonState::Off) opt.state |= QStyle::State_Sunken | QStyle::State_On;
+    else opt.state |= QStyle::State_Raised;
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
     if (m_state == ButtonState::Mixed) {
         // The mixed state: a dithered face, as a half-pressed button.
@@ -39,7 +36,6 @@ void TriStateButton::paintEvent(QPaintEvent*)
         p.fillRect(face, tint);
     }
     QStyleOptionButton label = opt;
-    if (m_state != ButtonState::Off)
-        label.rect.translate(1, 1);
+    if (m_state != ButtonState::Off) label.rect.translate(1, 1);
     p.drawControl(QStyle::CE_PushButtonLabel, label);
 }

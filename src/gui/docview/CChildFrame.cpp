@@ -11,8 +11,7 @@ CChildFrame::CChildFrame(CView* view, DocManager& manager) : m_view(view), m_man
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     setWindowIcon(QApplication::windowIcon());
-    if (!view->CanCloseFrame())
-        setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    if (!view->CanCloseFrame()) setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
 }
 
 CChildFrame::~CChildFrame()

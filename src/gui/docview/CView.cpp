@@ -4,14 +4,12 @@
 
 CView::CView(Document* doc, QWidget* parent) : QWidget(parent), m_doc(doc)
 {
-    if (m_doc)
-        m_doc->AddObserver(this);
+    if (m_doc) m_doc->AddObserver(this);
 }
 
 CView::~CView()
 {
-    if (m_doc)
-        m_doc->RemoveObserver(this);
+    if (m_doc) m_doc->RemoveObserver(this);
 }
 
 void CView::OnUpdate(int) { update(); }
@@ -23,7 +21,6 @@ void CView::OnDocumentClosing(Document*) { m_doc = nullptr; }
 CChildFrame* CView::Frame() const
 {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* f = qobject_cast<CChildFrame*>(w))
-            return f;
+        if (auto* f = qobject_cast<CChildFrame*>(w)) return f;
     return nullptr;
 }

@@ -31,8 +31,7 @@ DocManager::DocManager() = default;
 DocManager::~DocManager()
 {
     // Frames still alive belong to the main frame's area; forget them first.
-    for (auto& e : m_entries)
-        e->frames.clear();
+    for (auto& e : m_entries) e->frames.clear();
     m_entries.clear();
 }
 
@@ -45,8 +44,7 @@ DocTemplate& DocManager::AddTemplate(std::unique_ptr<DocTemplate> tmpl)
 DocTemplate* DocManager::Template(int id) const
 {
     for (auto& t : m_templates)
-        if (t->Id() == id)
-            return t.get();
+        if (t->Id() == id) return t.get();
     return nullptr;
 }
 
@@ -54,8 +52,7 @@ DocTemplate* DocManager::TemplateForPath(const QString& path) const
 {
     for (auto& t : m_templates) {
         const QString ext = t->GetDocString(DocTemplate::FilterExt);
-        if (!ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive))
-            return t.get();
+        if (!ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive)) return t.get();
     }
     return m_templates.empty() ? nullptr : m_templates.front().get();
 }
@@ -63,8 +60,7 @@ DocTemplate* DocManager::TemplateForPath(const QString& path) const
 DocManager::Entry* DocManager::Find(const Document* doc) const
 {
     for (auto& e : m_entries)
-        if (e->doc.get() == doc)
-            return e.get();
+        if (e->doc.get() == doc) return e.get();
     return nullptr;
 }
 
@@ -73,23 +69,19 @@ Document* DocManager::OpenDocumentFile(const QString& path, DocTemplate* tmpl, b
     const QString abs = Absolute(path);
     for (auto& e : m_entries) {
         if (!e->doc->PathName().empty() && Absolute(PathToQ(e->doc->PathName())) == abs && !e->frames.empty()) {
-            if (m_area)
-                m_area->setActiveSubWindow(e->frames.front());
+            if (m_area) m_area->setActiveSubWindow(e->frames.front());
             return e->doc.get();
         }
     }
-    if (!tmpl)
-        tmpl = TemplateForPath(path);
-    if (!tmpl || !tmpl->createDocument || !tmpl->openDocument)
-        return nullptr;
+    if (!tmpl) tmpl = TemplateForPath(path);
+    if (!tmpl || !tmpl->createDocument || !tmpl->openDocument) return nullptr;
     std::unique_ptr<Document> doc = tmpl->createDocument();
-    if (!tmpl->openDocument(*doc, PathFromQ(abs)))
-        return nullptr;
+    if (!tmpl->openDocument(*doc, PathFromQ(abs))) return nullptr;
     doc->SetPathName(PathFromQ(abs));
     const QFileInfo info(abs);
     const QString ext = tmpl->GetDocString(DocTemplate::FilterExt);
-    doc->SetTitle(FromQ(!ext.isEmpty() && abs.endsWith(ext, Qt::CaseInsensitive) ? info.completeBaseName()
-                                                                                 : info.fileName()));
+    doc->SetTitle(
+        FromQ(!ext.isEmpty() && abs.endsWith(ext, Qt::CaseInsensitive) ? info.completeBaseName() : info.fileName()));
     doc->SetModified(false);
     auto entry = std::make_unique<Entry>();
     entry->doc = std::move(doc);
@@ -110,8 +102,7 @@ Document* DocManager::OpenDocumentFile(const QString& path, DocTemplate* tmpl, b
 
 Document* DocManager::NewDocument(DocTemplate& tmpl)
 {
-    if (!tmpl.createDocument)
-        return nullptr;
+    if (!tmpl.createDocument) return nullptr;
     auto entry = std::make_unique<Entry>();
     entry->doc = tmpl.createDocument();
     entry->tmpl = &tmpl;
@@ -129,18 +120,15 @@ Document* DocManager::NewDocument(DocTemplate& tmpl)
 CChildFrame* DocManager::CreateFrame(Document& doc, DocTemplate& tmpl)
 {
     Entry* entry = Find(&doc);
-    if (!entry || !tmpl.createView || !m_area)
-        return nullptr;
+    if (!entry || !tmpl.createView || !m_area) return nullptr;
     CView* view = tmpl.createView(doc);
-    if (!view)
-        return nullptr;
+    if (!view) return nullptr;
     auto* frame = new CChildFrame(view, *this);
     entry->frames.push_back(frame);
     m_area->addSubWindow(frame);
     view->OnInitialUpdate();
     const QSize size = view->InitialFrameSize();
-    if (size.isValid())
-        frame->resize(size.boundedTo(m_area->viewport()->size()));
+    if (size.isValid()) frame->resize(size.boundedTo(m_area->viewport()->size()));
     frame->show();
     // The area places new windows in a cascade; pull one back inside when it would
     // reach past the right or bottom edge.
@@ -156,12 +144,9 @@ CChildFrame* DocManager::CreateFrame(Document& doc, DocTemplate& tmpl)
 bool DocManager::SaveDocument(Document& doc)
 {
     Entry* entry = Find(&doc);
-    if (!entry || !entry->tmpl->saveDocument)
-        return false;
-    if (doc.PathName().empty())
-        return SaveDocumentAs(doc);
-    if (!entry->tmpl->saveDocument(doc, doc.PathName()))
-        return false;
+    if (!entry || !entry->tmpl->saveDocument) return false;
+    if (doc.PathName().empty()) return SaveDocumentAs(doc);
+    if (!entry->tmpl->saveDocument(doc, doc.PathName())) return false;
     doc.SetModified(false);
     doc.UpdateAllViews(0);
     return true;
@@ -170,22 +155,20 @@ bool DocManager::SaveDocument(Document& doc)
 bool DocManager::SaveDocumentAs(Document& doc)
 {
     Entry* entry = Find(&doc);
-    if (!entry || !entry->tmpl->saveDocument)
-        return false;
+    if (!entry || !entry->tmpl->saveDocument) return false;
     DocTemplate& t = *entry->tmpl;
-    QString name = doc.PathName().empty() ? ToQ(doc.Title()) + t.GetDocString(DocTemplate::FilterExt)
-                                          : PathToQ(doc.PathName());
+    QString name =
+        doc.PathName().empty() ? ToQ(doc.Title()) + t.GetDocString(DocTemplate::FilterExt) : PathToQ(doc.PathName());
     const QString filter = t.GetDocString(DocTemplate::FilterName);
-    const QString path = FileDialog::GetSaveFileName(m_area, "Save As", filter.isEmpty() ? "All Files (*)" : filter, name);
-    if (path.isEmpty())
-        return false;
-    if (!t.saveDocument(doc, PathFromQ(path)))
-        return false;
+    const QString path =
+        FileDialog::GetSaveFileName(m_area, "Save As", filter.isEmpty() ? "All Files (*)" : filter, name);
+    if (path.isEmpty()) return false;
+    if (!t.saveDocument(doc, PathFromQ(path))) return false;
     const QFileInfo info(path);
     doc.SetPathName(PathFromQ(info.absoluteFilePath()));
     const QString ext = t.GetDocString(DocTemplate::FilterExt);
-    doc.SetTitle(FromQ(!ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive) ? info.completeBaseName()
-                                                                                 : info.fileName()));
+    doc.SetTitle(
+        FromQ(!ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive) ? info.completeBaseName() : info.fileName()));
     doc.SetModified(false);
     if (!ext.isEmpty()) {
         m_recent.Add(info.absoluteFilePath());
@@ -197,8 +180,7 @@ bool DocManager::SaveDocumentAs(Document& doc)
 
 bool DocManager::SaveModified(Document& doc)
 {
-    if (!doc.IsModified())
-        return true;
+    if (!doc.IsModified()) return true;
     QString name = doc.PathName().empty() ? ToQ(doc.Title()) : PathToQ(doc.PathName());
     switch (ShowMessage(FromQ("Save changes to " + name + "?"), MsgButtons::YesNoCancel, MsgIcon::Warning)) {
     case MsgAnswer::Yes: return SaveDocument(doc);
@@ -210,16 +192,12 @@ bool DocManager::SaveModified(Document& doc)
 bool DocManager::CloseDocument(Document& doc, bool ask)
 {
     Entry* entry = Find(&doc);
-    if (!entry)
-        return false;
-    if (ask && !SaveModified(doc))
-        return false;
+    if (!entry) return false;
+    if (ask && !SaveModified(doc)) return false;
     entry->closing = true;
     const std::vector<CChildFrame*> frames = entry->frames;
-    for (CChildFrame* f : frames)
-        delete f;  // each one reports back through FrameDestroyed
-    if (Find(&doc))
-        Destroy(Find(&doc));
+    for (CChildFrame* f : frames) delete f;  // each one reports back through FrameDestroyed
+    if (Find(&doc)) Destroy(Find(&doc));
     emit DocumentsChanged();
     return true;
 }
@@ -227,22 +205,19 @@ bool DocManager::CloseDocument(Document& doc, bool ask)
 bool DocManager::SaveAllModified()
 {
     for (Document* d : Documents())
-        if (!SaveModified(*d))
-            return false;
+        if (!SaveModified(*d)) return false;
     return true;
 }
 
 void DocManager::CloseAllDocuments()
 {
-    for (Document* d : Documents())
-        CloseDocument(*d, false);
+    for (Document* d : Documents()) CloseDocument(*d, false);
 }
 
 std::vector<Document*> DocManager::Documents() const
 {
     std::vector<Document*> docs;
-    for (auto& e : m_entries)
-        docs.push_back(e->doc.get());
+    for (auto& e : m_entries) docs.push_back(e->doc.get());
     return docs;
 }
 
@@ -250,8 +225,7 @@ std::vector<Document*> DocManager::Documents(int templateId) const
 {
     std::vector<Document*> docs;
     for (auto& e : m_entries)
-        if (e->tmpl->Id() == templateId)
-            docs.push_back(e->doc.get());
+        if (e->tmpl->Id() == templateId) docs.push_back(e->doc.get());
     return docs;
 }
 
@@ -270,16 +244,14 @@ std::vector<CChildFrame*> DocManager::Frames(const Document* doc) const
 Document* DocManager::DocumentOf(const CChildFrame* frame) const
 {
     for (auto& e : m_entries)
-        if (std::find(e->frames.begin(), e->frames.end(), frame) != e->frames.end())
-            return e->doc.get();
+        if (std::find(e->frames.begin(), e->frames.end(), frame) != e->frames.end()) return e->doc.get();
     return nullptr;
 }
 
 bool DocManager::CanCloseFrame(CChildFrame* frame)
 {
     for (auto& e : m_entries) {
-        if (std::find(e->frames.begin(), e->frames.end(), frame) == e->frames.end())
-            continue;
+        if (std::find(e->frames.begin(), e->frames.end(), frame) == e->frames.end()) continue;
         // The last window of a document closes the document: ask to save first.
         return e->closing || e->frames.size() > 1 || SaveModified(*e->doc);
     }
@@ -290,8 +262,7 @@ void DocManager::FrameDestroyed(CChildFrame* frame)
 {
     for (auto& e : m_entries) {
         auto it = std::find(e->frames.begin(), e->frames.end(), frame);
-        if (it == e->frames.end())
-            continue;
+        if (it == e->frames.end()) continue;
         e->frames.erase(it);
         if (e->frames.empty() && !e->closing) {
             Destroy(e.get());
@@ -303,12 +274,10 @@ void DocManager::FrameDestroyed(CChildFrame* frame)
 
 void DocManager::Destroy(Entry* entry)
 {
-    if (!entry)
-        return;
+    if (!entry) return;
     // Take the entry out of the list before the document dies, so that nothing sees it half gone.
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](auto& e) { return e.get() == entry; });
-    if (it == m_entries.end())
-        return;
+    if (it == m_entries.end()) return;
     std::unique_ptr<Entry> dying = std::move(*it);
     m_entries.erase(it);
 }

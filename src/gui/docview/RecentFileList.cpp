@@ -23,13 +23,11 @@ void RecentFileList::Add(const QString& path)
     const QString p = Normal(path);
     m_files.removeAll(p);
     m_files.prepend(p);
-    while (m_files.size() > m_size)
-        m_files.removeLast();
+    while (m_files.size() > m_size) m_files.removeLast();
     Save();
 }
 
 void RecentFileList::Remove(const QString& path)
 {
-    if (m_files.removeAll(Normal(path)) > 0)
-        Save();
+    if (m_files.removeAll(Normal(path)) > 0) Save();
 }

@@ -10,7 +10,7 @@ public:
 
     void Load();
     void Save() const;
-    void Add(const QString& path);     // moves or inserts the path at the front
+    void Add(const QString& path);  // moves or inserts the path at the front
     void Remove(const QString& path);
     const QStringList& Files() const { return m_files; }
     int Size() const { return m_size; }

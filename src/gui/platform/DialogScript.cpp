@@ -25,8 +25,7 @@ void DialogScript::SetScripted(bool scripted) { g_scripted = scripted; }
 int DialogScript::Run(QDialog& dialog)
 {
     if (Steps().empty()) {
-        if (g_scripted)
-            return QDialog::Rejected;
+        if (g_scripted) return QDialog::Rejected;
         return dialog.exec();
     }
     Step step = std::move(Steps().front());

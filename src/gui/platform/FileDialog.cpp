@@ -15,8 +15,7 @@ std::deque<QStringList>& Queue()
 
 std::optional<QStringList> TakeNext()
 {
-    if (Queue().empty())
-        return std::nullopt;
+    if (Queue().empty()) return std::nullopt;
     QStringList next = Queue().front();
     Queue().pop_front();
     return next;
@@ -35,23 +34,20 @@ void FileDialog::Clear() { Queue().clear(); }
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& filter, const QString& dir)
 {
-    if (auto next = TakeNext())
-        return next->isEmpty() ? QString() : next->front();
+    if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
 
 QStringList FileDialog::GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
                                          const QString& dir)
 {
-    if (auto next = TakeNext())
-        return *next;
+    if (auto next = TakeNext()) return *next;
     return QFileDialog::getOpenFileNames(parent, title, dir, filter);
 }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& fileName)
 {
-    if (auto next = TakeNext())
-        return next->isEmpty() ? QString() : next->front();
+    if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
     return QFileDialog::getSaveFileName(parent, title, fileName, filter);
 }

@@ -13,8 +13,7 @@ inline QString ToQ(const std::string& s)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    if (decoder.hasError())
-        return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    if (decoder.hasError()) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
     return text;
 }
 

@@ -22,9 +22,13 @@ std::vector<ButtonSpec> ButtonsOf(MsgButtons kind)
     case MsgButtons::OkCancel: return {{QMessageBox::Ok, MsgAnswer::Ok}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
     case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
     case MsgButtons::YesNoCancel:
-        return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
+        return {{QMessageBox::Yes, MsgAnswer::Yes},
+                {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
     case MsgButtons::AbortRetryIgnore:
-        return {{QMessageBox::Abort, MsgAnswer::Abort}, {QMessageBox::Retry, MsgAnswer::Retry}, {QMessageBox::Ignore, MsgAnswer::Ignore}};
+        return {{QMessageBox::Abort, MsgAnswer::Abort},
+                {QMessageBox::Retry, MsgAnswer::Retry},
+                {QMessageBox::Ignore, MsgAnswer::Ignore}};
     }
     return {{QMessageBox::Ok, MsgAnswer::Ok}};
 }
@@ -45,8 +49,7 @@ QMessageBox::Icon QtIcon(MsgIcon icon)
 
 MsgIcon QtPrompter::EffectiveIcon(const Message& m)
 {
-    if (m.icon != MsgIcon::None)
-        return m.icon;
+    if (m.icon != MsgIcon::None) return m.icon;
     switch (m.buttons) {
     case MsgButtons::Ok:
     case MsgButtons::OkCancel: return MsgIcon::Warning;
@@ -61,8 +64,7 @@ MsgAnswer QtPrompter::Show(const Message& m)
 {
     if (m_scripted) {
         messages.push_back(m);
-        if (m_answers.empty())
-            return DefaultAnswer(m);
+        if (m_answers.empty()) return DefaultAnswer(m);
         MsgAnswer a = m_answers.front();
         m_answers.pop_front();
         return a;
@@ -70,8 +72,7 @@ MsgAnswer QtPrompter::Show(const Message& m)
     QMessageBox box(QtIcon(EffectiveIcon(m)), m.caption.empty() ? QString("Wendax") : ToQ(m.caption), ToQ(m.text),
                     QMessageBox::NoButton, m_parent ? m_parent : QApplication::activeWindow());
     const std::vector<ButtonSpec> specs = ButtonsOf(m.buttons);
-    for (const ButtonSpec& s : specs)
-        box.addButton(s.button);
+    for (const ButtonSpec& s : specs) box.addButton(s.button);
     const int def = std::clamp(m.defaultButton, 0, static_cast<int>(specs.size()) - 1);
     box.setDefaultButton(specs[def].button);
     if (m.buttons == MsgButtons::YesNoCancel || m.buttons == MsgButtons::OkCancel)
@@ -79,12 +80,10 @@ MsgAnswer QtPrompter::Show(const Message& m)
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const ButtonSpec& s : specs)
-        if (clicked == box.button(s.button))
-            return s.answer;
+        if (clicked == box.button(s.button)) return s.answer;
     // Closed without a button: Cancel when the box has one, else its default.
     for (const ButtonSpec& s : specs)
-        if (s.answer == MsgAnswer::Cancel)
-            return s.answer;
+        if (s.answer == MsgAnswer::Cancel) return s.answer;
     return specs[def].answer;
 }
 

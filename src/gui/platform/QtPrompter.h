@@ -29,7 +29,12 @@ public:
     std::vector<Message> messages;
     int beeps = 0;
     bool Saw(const std::string& text) const;
-    void Clear() { messages.clear(); beeps = 0; m_answers.clear(); }
+    void Clear()
+    {
+        messages.clear();
+        beeps = 0;
+        m_answers.clear();
+    }
 
     // The icon a message box shows: the message's own, else the platform's choice for
     // the kind (a warning sign on OK boxes, a question mark on Yes/No boxes).

@@ -19,18 +19,15 @@ QString FullKey(const SettingDef& def) { return QString::fromLatin1(def.section)
 QSettings& Settings::Store()
 {
     auto& store = StorePtr();
-    if (!store)
-        store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Wendaxe", "Wendax");
+    if (!store) store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Wendaxe", "Wendax");
     return *store;
 }
 
 void Settings::UseFile(const QString& iniPath)
 {
     auto& store = StorePtr();
-    if (iniPath.isEmpty())
-        store.reset();
-    else
-        store = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    if (iniPath.isEmpty()) store.reset();
+    else store = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
 }
 
 QString Settings::Get(const SettingDef& def)
@@ -49,8 +46,7 @@ QStringList Settings::GetRecentFiles(int count)
     QStringList files;
     for (int i = 1; i <= count; ++i) {
         QString f = Store().value(QString("%1/File%2").arg(WendaxSetting::kRecentSection).arg(i)).toString();
-        if (!f.isEmpty())
-            files << f;
+        if (!f.isEmpty()) files << f;
     }
     return files;
 }

@@ -23,8 +23,7 @@ RaceNumber::RaceNumber(QWidget* parent) : QDialog(parent)
 
 void RaceNumber::SetRace(int race)
 {
-    if (race > 0)
-        m_number->setValue(race);
+    if (race > 0) m_number->setValue(race);
 }
 
 int RaceNumber::Race() const { return m_number->value(); }

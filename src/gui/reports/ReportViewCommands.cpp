@@ -23,9 +23,21 @@ const std::vector<ReportCommand>& ReportCommands()
 const std::vector<int>& ReportToolbar()
 {
     static const std::vector<int> buttons{
-        ReportCmd::Open,     ReportCmd::SaveAs, 0, ReportCmd::AutoUpdate, 0,
-        ReportCmd::First,    ReportCmd::Previous, ReportCmd::Refresh, ReportCmd::Next, ReportCmd::Last, 0,
-        ReportCmd::PrintPreview, ReportCmd::Print, 0, ReportCmd::HelpTopics,
+        ReportCmd::Open,
+        ReportCmd::SaveAs,
+        0,
+        ReportCmd::AutoUpdate,
+        0,
+        ReportCmd::First,
+        ReportCmd::Previous,
+        ReportCmd::Refresh,
+        ReportCmd::Next,
+        ReportCmd::Last,
+        0,
+        ReportCmd::PrintPreview,
+        ReportCmd::Print,
+        0,
+        ReportCmd::HelpTopics,
     };
     return buttons;
 }

@@ -46,10 +46,8 @@ QIcon Arrow(bool right, bool bar)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 60, 150));
         QPolygonF t;
-        if (right)
-            t << QPointF(4, 3) << QPointF(11, 8) << QPointF(4, 13);
-        else
-            t << QPointF(12, 3) << QPointF(5, 8) << QPointF(12, 13);
+        if (right) t << QPointF(4, 3) << QPointF(11, 8) << QPointF(4, 13);
+        else t << QPointF(12, 3) << QPointF(5, 8) << QPointF(12, 13);
         p.drawPolygon(t);
         if (bar) p.drawRect(right ? QRectF(11.5, 3, 2, 10) : QRectF(2.5, 3, 2, 10));
     });

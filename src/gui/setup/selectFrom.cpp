@@ -12,8 +12,7 @@ selectFrom::selectFrom(int kind, CWendaxDoc& doc, QWidget* parent) : QDialog(par
     setWindowTitle(m_choice.Caption());
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
-    for (const std::string& entry : m_choice.Entries())
-        m_list->addItem(ToQ(entry));
+    for (const std::string& entry : m_choice.Entries()) m_list->addItem(ToQ(entry));
     m_list->setCurrentRow(m_choice.InitialRow());
     layout->addWidget(m_list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

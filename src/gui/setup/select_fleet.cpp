@@ -46,8 +46,7 @@ void select_fleet::SetAvailability(const std::string& availability)
 {
     m_available->setText(ToQ(availability));
     m_availability = availability;
-    for (char& c : m_availability)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : m_availability) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 void select_fleet::SetAllAvailable(bool checked)

@@ -62,8 +62,8 @@ TEST(CWendaxDoc, SlotIndexAcceptsNumbersAndLetters)
     struct Case {
         int fleet;
         int slot;
-    } cases[] = {{0, 0}, {1, 1}, {26, 26}, {27, -1}, {-1, -1}, {'@', 0}, {'A', 1}, {'Z', 26},
-                 {'a', 1}, {'z', 26}, {'[', -1}, {'`', 0}, {31, -1}, {32, 0}};
+    } cases[] = {{0, 0},    {1, 1},   {26, 26},  {27, -1},  {-1, -1}, {'@', 0}, {'A', 1},
+                 {'Z', 26}, {'a', 1}, {'z', 26}, {'[', -1}, {'`', 0}, {31, -1}, {32, 0}};
     for (const Case& c : cases) EXPECT_EQ(CWendaxDoc::SlotIndex(c.fleet), c.slot) << "fleet " << c.fleet;
     CWendaxDoc doc;
     EXPECT_EQ(doc.Slot('C'), &doc.control[3]);
@@ -159,14 +159,10 @@ TEST_F(EventRegistrations, NextFleetRegistrationByNumberOrCharacter)
         int fleet;
         std::vector<std::string> ids;
     } cases[] = {
-        {1, {"1", "4"}},          // fleet number: extra registrations included
-        {2, {"2", "4"}},
-        {3, {"3"}},
-        {0, {"1", "2", "3", "4", "5"}},
-        {'A', {"1"}},             // a character: compared as it is
-        {'a', {"4"}},             // a lower-case letter finds only extra registrations
-        {'b', {"2"}},
-        {'Z', {}},
+        {1, {"1", "4"}},  // fleet number: extra registrations included
+        {2, {"2", "4"}}, {3, {"3"}}, {0, {"1", "2", "3", "4", "5"}}, {'A', {"1"}},  // a character: compared as it is
+        {'a', {"4"}},  // a lower-case letter finds only extra registrations
+        {'b', {"2"}},    {'Z', {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Collect(false, c.fleet), c.ids) << "fleet " << c.fleet;
 }

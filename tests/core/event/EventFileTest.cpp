@@ -52,7 +52,8 @@ TEST(EventFileWrite, FleetTitleAndOptionsLines)
     b.regCount = 5;
     b.extraCount = 1;
     std::string text = doc.WriteText("x.evt");
-    EXPECT_EQ(LinesWith(text, "ConTrol;Title;"), (std::vector<std::string>{"ConTrol;Title;B;Fleet B;Second line;bfleet;Footer;"}));
+    EXPECT_EQ(LinesWith(text, "ConTrol;Title;"),
+              (std::vector<std::string>{"ConTrol;Title;B;Fleet B;Second line;bfleet;Footer;"}));
     EXPECT_EQ(LinesWith(text, "ConTrol;Options;B"), (std::vector<std::string>{"ConTrol;Options;B;16;T1;;5,1;"}));
     // a slot that is not defined writes nothing
     doc.control[3].flags = kSlotOwnOptions;
@@ -226,18 +227,19 @@ TEST(EventFileRead, GroupTieBreakReportAndScoreCodeLines)
 
     // written back in the slot's key order once the slot is defined
     doc.control[1].flags |= kSlotDefined;
-    EXPECT_EQ(LinesWith(doc.WriteText("x.evt"), "ConTrol;"),
-              (std::vector<std::string>{"ConTrol;Options;;0;;;;X.T.TTTTTTT.... FFFFFF..F...;0;;",
-                                        "ConTrol;ScoreCode;A;DNF(Did Not Finish)E+1,0;XYZ(Odd)P,4;",
-                                        "ConTrol;Group;A;Juniors,Young ones;Masters;Women,Helms;",
-                                        "ConTrol;TieBreak;A;3;0;9;", "ConTrol;Report;A;TTF;FT;",
-                                        "ConTrol;UserData;;;;;;;"}));
+    EXPECT_EQ(
+        LinesWith(doc.WriteText("x.evt"), "ConTrol;"),
+        (std::vector<std::string>{"ConTrol;Options;;0;;;;X.T.TTTTTTT.... FFFFFF..F...;0;;",
+                                  "ConTrol;ScoreCode;A;DNF(Did Not Finish)E+1,0;XYZ(Odd)P,4;",
+                                  "ConTrol;Group;A;Juniors,Young ones;Masters;Women,Helms;",
+                                  "ConTrol;TieBreak;A;3;0;9;", "ConTrol;Report;A;TTF;FT;", "ConTrol;UserData;;;;;;;"}));
 }
 
 TEST(EventFileRead, EventOptionsLine)
 {
     CWendaxDoc doc;
-    Load(doc, "ConTrol;Options;;0x10;T3xxxxxxxxxxxxxxxxx;;;XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX;0X3210;my;ref.ref;\r\n");
+    Load(doc,
+         "ConTrol;Options;;0x10;T3xxxxxxxxxxxxxxxxx;;;XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX;0X3210;my;ref.ref;\r\n");
     EXPECT_EQ(doc.control[0].eventType, 16);
     EXPECT_EQ(doc.control[0].nameOptions, "T3xxxxxxxxxxxxx");
     EXPECT_TRUE(doc.control[0].flags & kSlotOwnOptions);
@@ -331,7 +333,8 @@ TEST(EventFileWrite, RaceStatRunsStayUnder100Characters)
     std::string text = doc.WriteText("x.evt");
     std::vector<std::string> lines = LinesWith(text, "ConTrol;RaceStat;");
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("ConTrol;RaceStat;1;0,Race 1;3,Race 2;\"0,Title; with \"\"quotes\"\"\";0,Two  lines;", 0), 0u);
+    EXPECT_EQ(lines[0].rfind("ConTrol;RaceStat;1;0,Race 1;3,Race 2;\"0,Title; with \"\"quotes\"\"\";0,Two  lines;", 0),
+              0u);
     for (const std::string& l : lines) EXPECT_LT(l.size(), 100u + 20u) << l;
     EXPECT_EQ(lines[lines.size() - 2], "ConTrol;RaceStat;20;0,Race 20;");
     EXPECT_EQ(lines.back(), "ConTrol;RaceStat;99;0,Race 99;");
@@ -410,7 +413,8 @@ TEST(EventFileWrite, UserFieldDefinitions)
     // without a definition in use the rest is not written
     CWendaxDoc none;
     none.userDataRest.Parse("Tab name;");
-    EXPECT_EQ(LinesWith(none.WriteText("x.evt"), "ConTrol;UserData;"), std::vector<std::string>{"ConTrol;UserData;;;;;;;"});
+    EXPECT_EQ(LinesWith(none.WriteText("x.evt"), "ConTrol;UserData;"),
+              std::vector<std::string>{"ConTrol;UserData;;;;;;;"});
 
     // a definition text without ',' leaves the definition as it was
     CWendaxDoc keep;
@@ -512,7 +516,9 @@ TEST_P(EventRoundTrip, ReadWriteReadIsByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EventRoundTrip,
                          ::testing::Values(kData + "/event/regatta.evt", kData + "/event/club.evt"),
-                         [](const auto& info) { return info.index == 0 ? std::string("regatta") : std::string("club"); });
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("regatta") : std::string("club");
+                         });
 
 TEST(EventFileRead, RealisticEventModel)
 {

@@ -33,10 +33,8 @@ protected:
     std::string Active() { return doc.RebuildActiveFleets(); }
     void Only(const char* letters)
     {
-        for (int s = 1; s <= 26; ++s)
-            SetFleetActive(doc, s, false);
-        for (const char* p = letters; *p; ++p)
-            SetFleetActive(doc, *p - '@', true);
+        for (int s = 1; s <= 26; ++s) SetFleetActive(doc, s, false);
+        for (const char* p = letters; *p; ++p) SetFleetActive(doc, *p - '@', true);
     }
 
     CWendaxDoc doc;
@@ -194,8 +192,7 @@ TEST(FleetChoice, CheckGivesTheMessageOfTheFault)
         {" ", false, "The Class must be letter 'A' thru 'Z', selected from the list"},
         {"B", false, "The Class must be selected from the list of available fleets"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckFleetChoice(c.letter, a, c.all), c.message) << '"' << c.letter << '"';
+    for (const Case& c : cases) EXPECT_EQ(CheckFleetChoice(c.letter, a, c.all), c.message) << '"' << c.letter << '"';
 }
 
 TEST(EventSetup, CopiedEventKeepsRaceTitlesOnly)

@@ -14,16 +14,17 @@ class SelectFromChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::istringstream in("ConTrol;Title;A;Fleet A;;;;\r\n"
-                              "ConTrol;Group;A;Juniors,Young;Masters,Old;\r\n"
-                              "ConTrol;Title;B;Fleet B;;;;\r\n"
-                              "ConTrol;Group;B;Women;\r\n"
-                              "ConTrol;Title;C;Fleet C;;;;\r\n"
-                              "ConTrol;Group;C;Corinthian;\r\n"
-                              "1;One;A;;Lake YC;\r\n"
-                              "2;Two;B;;;\r\n"
-                              "3;Three;C;;Far Club;\r\n"
-                              "4;Four;A;;Bay Club;\r\n");
+        std::istringstream in(
+            "ConTrol;Title;A;Fleet A;;;;\r\n"
+            "ConTrol;Group;A;Juniors,Young;Masters,Old;\r\n"
+            "ConTrol;Title;B;Fleet B;;;;\r\n"
+            "ConTrol;Group;B;Women;\r\n"
+            "ConTrol;Title;C;Fleet C;;;;\r\n"
+            "ConTrol;Group;C;Corinthian;\r\n"
+            "1;One;A;;Lake YC;\r\n"
+            "2;Two;B;;;\r\n"
+            "3;Three;C;;Far Club;\r\n"
+            "4;Four;A;;Bay Club;\r\n");
         doc.Read(in, "choice.evt");
         doc.control[3].flags &= ~kSlotActive;
     }

@@ -141,11 +141,11 @@ TEST(IMapiXdgEmail, EveryValueIsAnArgumentOfItsOwn)
     mail.AddRecipient("--attach");  // hostile or broken addresses stay addresses
     mail.AddRecipient("mailto:x@example.org?attach=/etc/passwd");
     mail.AddRecipient("");
-    EXPECT_EQ(mail.XdgEmailArguments(),
-              (Strings{"--utf8", "--subject", "Wendax - Race Score Report", "--body",
-                       "Spring; \"quoted\" $HOME `x`\n  ", "--attach", "/regatta/my pages/LAS.htm", "--attach",
-                       "/regatta/LAS;rm -rf.htm", "--to", "ann@example.org", "--to", "--attach", "--to",
-                       "mailto:x@example.org?attach=/etc/passwd"}));
+    EXPECT_EQ(
+        mail.XdgEmailArguments(),
+        (Strings{"--utf8", "--subject", "Wendax - Race Score Report", "--body", "Spring; \"quoted\" $HOME `x`\n  ",
+                 "--attach", "/regatta/my pages/LAS.htm", "--attach", "/regatta/LAS;rm -rf.htm", "--to",
+                 "ann@example.org", "--to", "--attach", "--to", "mailto:x@example.org?attach=/etc/passwd"}));
 }
 
 TEST(IMapiXdgEmail, EmptyTextsAreLeftOut)

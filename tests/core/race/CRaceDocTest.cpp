@@ -218,12 +218,12 @@ TEST_F(RaceChangeLookups, RegisteredIdMapsTodaysSailNumbers)
         int index;
         const char* id;
     } cases[] = {
-        {0, "45"},     // a CHANGE record gives its field 3
-        {5, "45"},     // 123 in B
-        {6, "123"},    // 123 in C: the CHANGE is fleet B's
-        {7, "201"},    // a CHANGE without fleet maps every fleet
-        {8, "301"},    // fleets compared ignoring case
-        {9, "45"},     // the registered id itself
+        {0, "45"},   // a CHANGE record gives its field 3
+        {5, "45"},   // 123 in B
+        {6, "123"},  // 123 in C: the CHANGE is fleet B's
+        {7, "201"},  // a CHANGE without fleet maps every fleet
+        {8, "301"},  // fleets compared ignoring case
+        {9, "45"},   // the registered id itself
         {10, "999"},
     };
     for (const Case& c : cases) EXPECT_STREQ(race.RegisteredId(c.index), c.id) << c.index;
@@ -264,8 +264,8 @@ TEST_F(RaceChangeLookups, NextFleetRecordWalksFromTheCursor)
     std::vector<std::string> seen;
     race.cursor = -1;
     while (SRecord* r = race.NextFleetRecord(2)) seen.push_back(r->Join());
-    EXPECT_EQ(seen, (std::vector<std::string>{"CHANGE;B;123;45;Today Skipper;", "CHANGE;AB;400;401;Both;",
-                                              "START;B;3;", "123;B;100;", "45;B;140;"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"CHANGE;B;123;45;Today Skipper;", "CHANGE;AB;400;401;Both;", "START;B;3;",
+                                              "123;B;100;", "45;B;140;"}));
     EXPECT_EQ(race.NextFleetRecord('B'), nullptr);
     race.cursor = 5;
     EXPECT_EQ(race.NextFleetRecord('B'), race.GetRecord(5));
@@ -361,10 +361,14 @@ TEST(CRaceDoc, AnEmptyRaceFileIsRemovedOnClose)
     CWendaxDoc event;
     event.SetBaseName(dir.File("regatta"));
     dir.Write("regatta.r12", "");
-    { CRaceDoc race(12); }
+    {
+        CRaceDoc race(12);
+    }
     EXPECT_FALSE(FileExists(dir.File("regatta.r12")));
     dir.Write("regatta.r13", "\r\n");
-    { CRaceDoc race(13); }
+    {
+        CRaceDoc race(13);
+    }
     EXPECT_TRUE(FileExists(dir.File("regatta.r13")));
 }
 

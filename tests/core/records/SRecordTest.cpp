@@ -32,13 +32,11 @@ TEST_P(SRecordParse, GivesTheFields)
 INSTANTIATE_TEST_SUITE_P(
     Tokenizer, SRecordParse,
     ::testing::Values(ParseCase{"ConTrol;Options;;", {"ConTrol", "Options", "<none>"}, 2},
-                      ParseCase{"# a comment;x", {}, -1},
-                      ParseCase{" #not;a comment", {" #not", "a comment"}, 1},
+                      ParseCase{"# a comment;x", {}, -1}, ParseCase{" #not;a comment", {" #not", "a comment"}, 1},
                       ParseCase{"\r\n\r\na;b\r\nc", {"a", "b"}, 1}, ParseCase{"a;b;\r\nc", {"a", "b"}, 1},
-                      ParseCase{";;", {"<none>", "<none>"}, 1},
-                      ParseCase{"\"x;y\"\"z\";w", {"x;y\"z", "w"}, 1},
-                      ParseCase{"\"open;\r\nquote", {"open;\r\nquote"}, 0},
-                      ParseCase{"\"ab\"cd;e", {"ab", "e"}, 1}, ParseCase{"", {}, -1}));
+                      ParseCase{";;", {"<none>", "<none>"}, 1}, ParseCase{"\"x;y\"\"z\";w", {"x;y\"z", "w"}, 1},
+                      ParseCase{"\"open;\r\nquote", {"open;\r\nquote"}, 0}, ParseCase{"\"ab\"cd;e", {"ab", "e"}, 1},
+                      ParseCase{"", {}, -1}));
 
 TEST(SRecord, FieldsKeepTheirFirst127Characters)
 {

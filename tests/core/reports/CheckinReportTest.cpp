@@ -9,7 +9,8 @@ namespace {
 
 class CheckinReportTest : public ReportEventFixture {
 protected:
-    CheckinReportTest() {
+    CheckinReportTest()
+    {
         AddFleet(1, "Lasers;;lsr;");
         AddBoat("1;Alpha;A;Ann;");
         AddBoat("2;Bravo;A;Bo;");
@@ -19,17 +20,19 @@ protected:
     }
 
     // The sheet of `fleet` under a check-in option string.
-    std::string Sheet(const char *options, int fleet = 1) {
+    std::string Sheet(const char* options, int fleet = 1)
+    {
         SetOptions(0, 'd', options);
         int boats = -1;
-        std::string text = Body([&](RptFile &w) { boats = checkinGrid(w, fleet); });
+        std::string text = Body([&](RptFile& w) { boats = checkinGrid(w, fleet); });
         EXPECT_EQ(boats, 5);
         EXPECT_TRUE(htmlcheck::TablesBalance(text, true));
         return text;
     }
 };
 
-TEST_F(CheckinReportTest, EightColumnsWithBoatNamesShowFourBoatsPerRow) {
+TEST_F(CheckinReportTest, EightColumnsWithBoatNamesShowFourBoatsPerRow)
+{
     EXPECT_EQ(Sheet("C2.FFT..........FF0"),
               "<table class=\"checkin\">\n<colgroup><col span=\"8\" width=\"12.5%\"></colgroup>\n<tbody><tr>"
               "<td colspan=\"2\">1 = \"Alpha\"</td><td colspan=\"2\">2 = \"Bravo\"</td>"
@@ -37,11 +40,12 @@ TEST_F(CheckinReportTest, EightColumnsWithBoatNamesShowFourBoatsPerRow) {
               "<tr><td colspan=\"2\">5 = \"Echo\"</td></tr>\n<tr><td>&nbsp;</td></tr></tbody></table>\n");
 }
 
-TEST_F(CheckinReportTest, ColumnCountsAndCellWidths) {
+TEST_F(CheckinReportTest, ColumnCountsAndCellWidths)
+{
     struct Case {
-        const char *options;
-        const char *colgroup;
-        const char *firstCell;
+        const char* options;
+        const char* colgroup;
+        const char* firstCell;
         int boatsPerRow;
     };
     const Case cases[] = {
@@ -51,7 +55,7 @@ TEST_F(CheckinReportTest, ColumnCountsAndCellWidths) {
         {"C3.FTT..........FF0", "<col span=\"12\" width=\"8.3%\">", "<td colspan=\"3\">1 = \"Alpha\" Ann</td>", 4},
         {"C9.FTF..........FF0", "<col span=\"8\" width=\"12.5%\">", "<td colspan=\"2\">1 Ann</td>", 4},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::string text = Sheet(c.options);
         EXPECT_NE(text.find(c.colgroup), std::string::npos) << c.options;
         EXPECT_NE(text.find("<tbody><tr>" + std::string(c.firstCell)), std::string::npos) << c.options;
@@ -61,7 +65,8 @@ TEST_F(CheckinReportTest, ColumnCountsAndCellWidths) {
     }
 }
 
-TEST_F(CheckinReportTest, AllFleetStartLineShowsTheCharacterBeforeA) {
+TEST_F(CheckinReportTest, AllFleetStartLineShowsTheCharacterBeforeA)
+{
     std::string text = Sheet("C2.TFF..........FF0", 0);
     EXPECT_NE(text.find("<tbody><tr><td colspan=\"8\"><b>START FLEET - @      Entries: ____      Start Time: "
                         "___:___      Course: _____</b></td></tr>\n<tr><td colspan=\"1\">1</td>"),
@@ -70,14 +75,16 @@ TEST_F(CheckinReportTest, AllFleetStartLineShowsTheCharacterBeforeA) {
     EXPECT_NE(text.find("<b>START FLEET - A "), std::string::npos);
 }
 
-TEST_F(CheckinReportTest, GroupNamesBecomeCellClasses) {
+TEST_F(CheckinReportTest, GroupNamesBecomeCellClasses)
+{
     std::string text = Sheet("C2.FFF..........FFG");
     EXPECT_NE(text.find("<td class=\"extra Gold\" colspan=\"1\">3</td>"), std::string::npos);
     EXPECT_NE(text.find("<td class=\"Gold\" colspan=\"1\">4</td>"), std::string::npos);
     EXPECT_NE(text.find("<td colspan=\"1\">5</td>"), std::string::npos);
 }
 
-TEST_F(CheckinReportTest, CommandPages) {
+TEST_F(CheckinReportTest, CommandPages)
+{
     AddFleet(2, "Optis;;opt;");
     AddBoat("9;;B;Fay;");
     doc->fleetLists.Parse("Mix,F0,A-B=,Mixed;");
@@ -85,12 +92,12 @@ TEST_F(CheckinReportTest, CommandPages) {
     total.total = true;
     byList.fleetList = "Mix";
     struct Case {
-        const ReportArgs *args;
+        const ReportArgs* args;
         int grids;
         int rules;
     };
     const Case cases[] = {{&byFleet, 2, 0}, {&total, 1, 0}, {&byList, 2, 2}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::vector<std::string> pages;
         ASSERT_EQ(ReportCheckin(*doc, *c.args, &pages), kReportDone);
         ASSERT_EQ(pages, std::vector<std::string>{PagePath("checkin")});
@@ -102,4 +109,4 @@ TEST_F(CheckinReportTest, CommandPages) {
     EXPECT_NE(ReadPage("checkin").find("<h2>Mixed </h2>"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,8 @@
 namespace htmlcheck {
 
 // The tags of `html` whose names are in `names`, in order, as "table" or "/table".
-inline std::vector<std::string> Tags(const std::string &html, const std::vector<std::string> &names) {
+inline std::vector<std::string> Tags(const std::string& html, const std::vector<std::string>& names)
+{
     std::vector<std::string> tags;
     for (size_t p = html.find('<'); p != std::string::npos; p = html.find('<', p + 1)) {
         size_t q = p + 1;
@@ -19,7 +20,7 @@ inline std::vector<std::string> Tags(const std::string &html, const std::vector<
         std::string name;
         while (q < html.size() && std::isalnum(static_cast<unsigned char>(html[q])))
             name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[q++])));
-        for (const std::string &n : names)
+        for (const std::string& n : names)
             if (n == name) tags.push_back(closing ? "/" + name : name);
     }
     return tags;
@@ -27,12 +28,13 @@ inline std::vector<std::string> Tags(const std::string &html, const std::vector<
 
 // Every table, thead and tbody (and, with `rows`, tr) tag of the page is closed, in order,
 // inside the element that opened it.
-inline ::testing::AssertionResult TablesBalance(const std::string &html, bool rows = false) {
+inline ::testing::AssertionResult TablesBalance(const std::string& html, bool rows = false)
+{
     std::vector<std::string> names = {"table", "thead", "tbody"};
     if (rows) names.push_back("tr");
     std::vector<std::string> open;
     int index = 0;
-    for (const std::string &t : Tags(html, names)) {
+    for (const std::string& t : Tags(html, names)) {
         ++index;
         if (t[0] != '/') {
             open.push_back(t);
@@ -48,11 +50,11 @@ inline ::testing::AssertionResult TablesBalance(const std::string &html, bool ro
 }
 
 // Number of times `part` occurs in `text`.
-inline int Count(const std::string &text, const std::string &part) {
+inline int Count(const std::string& text, const std::string& part)
+{
     int n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size()))
-        ++n;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
     return n;
 }
 
-} // namespace htmlcheck
+}  // namespace htmlcheck

@@ -59,12 +59,13 @@ protected:
 
 TEST_F(RaceReportTest, UnknownCodedLateAndDuplicateBoatsAreFlaggedInTheirRows)
 {
-    Race("START;A;3;R1;2026/10/03,36000;;;\r\n"
-         "A1;A;36100;;;\r\n"
-         "A9;A;36200;;;\r\n"
-         "A2;A;36150;DNF;Capsized;\r\n"
-         "A3;A;36300;;;\r\n"
-         "A1;A;36400;;;\r\n");
+    Race(
+        "START;A;3;R1;2026/10/03,36000;;;\r\n"
+        "A1;A;36100;;;\r\n"
+        "A9;A;36200;;;\r\n"
+        "A2;A;36150;DNF;Capsized;\r\n"
+        "A3;A;36300;;;\r\n"
+        "A1;A;36400;;;\r\n");
     int boats = 0;
     std::string body = Report(1, 0, kRaceOptions, &boats);
     EXPECT_EQ(boats, 5);
@@ -217,15 +218,16 @@ TEST_F(RaceReportTest, StartHeaderOptionWritesTheStartTableInPlaceOfHeadings)
 
 TEST_F(RaceReportTest, SummaryCountsEveryActiveFleetInItsColumn)
 {
-    Race("START;A;2;R1;2026/10/03,36000;;;Wavy\r\n"
-         "A1;A;36100;;;\r\n"
-         "START;B;2;R1;2026/10/03,36600;;;\r\n"
-         "ConTrol;B;PortsMouth;B2;\r\n"
-         "B2;B;36700;;Late;\r\n"
-         "A2;A;36800;DNF;;\r\n"
-         "A1;A;36900;;;\r\n"
-         "Z9;B;37000;;;\r\n"
-         "Q1;;37100;;;\r\n");
+    Race(
+        "START;A;2;R1;2026/10/03,36000;;;Wavy\r\n"
+        "A1;A;36100;;;\r\n"
+        "START;B;2;R1;2026/10/03,36600;;;\r\n"
+        "ConTrol;B;PortsMouth;B2;\r\n"
+        "B2;B;36700;;Late;\r\n"
+        "A2;A;36800;DNF;;\r\n"
+        "A1;A;36900;;;\r\n"
+        "Z9;B;37000;;;\r\n"
+        "Q1;;37100;;;\r\n");
     size_t start = w.text().size();
     raceSummary(w, race);
     EXPECT_EQ(w.text().substr(start),

@@ -103,18 +103,15 @@ TEST_F(FleetPages, AreFoundUnderTheNameTheReportWriterGaveThem)
     EXPECT_EQ(reportmail::FleetAttachments(written, "J/24"), (Strings{"/regatta/J_24.htm", "/regatta/J_24_03.htm"}));
 }
 
-TEST_F(FleetPages, OfAFleetWithoutBaseAreNone)
-{
-    EXPECT_TRUE(reportmail::FleetAttachments(pages, "").empty());
-}
+TEST_F(FleetPages, OfAFleetWithoutBaseAreNone) { EXPECT_TRUE(reportmail::FleetAttachments(pages, "").empty()); }
 
 class FleetRegistrations : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* line : {"101;Wind;A;Ann;;;;;ann@example.org", "102;Gust;A,Blue;Bob", "103;Calm;B;Cy;;;;;cy@example.org",
-                                 "104;Puff;bA;Di;;;;;di@example.org", "105;Lull;Ba;Ed;;;;;ed@example.org",
-                                 "106;Breeze;C,a;Flo;;;;;flo@example.org"})
+        for (const char* line : {"101;Wind;A;Ann;;;;;ann@example.org", "102;Gust;A,Blue;Bob",
+                                 "103;Calm;B;Cy;;;;;cy@example.org", "104;Puff;bA;Di;;;;;di@example.org",
+                                 "105;Lull;Ba;Ed;;;;;ed@example.org", "106;Breeze;C,a;Flo;;;;;flo@example.org"})
             regs.Add(new SRecord(line));
     }
     void TearDown() override { regs.RemoveAll(); }
@@ -123,8 +120,7 @@ protected:
 
 TEST_F(FleetRegistrations, GiveTheAddressesOfTheFleetsBoatsExtraOnesIncluded)
 {
-    EXPECT_EQ(reportmail::FleetRecipients(regs, 'A'),
-              (Strings{"ann@example.org", "di@example.org", "ed@example.org"}));
+    EXPECT_EQ(reportmail::FleetRecipients(regs, 'A'), (Strings{"ann@example.org", "di@example.org", "ed@example.org"}));
     EXPECT_EQ(reportmail::FleetRecipients(regs, 'B'), (Strings{"cy@example.org", "di@example.org", "ed@example.org"}));
     EXPECT_TRUE(reportmail::FleetRecipients(regs, 'Z').empty());
 }

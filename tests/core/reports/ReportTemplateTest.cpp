@@ -16,14 +16,16 @@ namespace {
 
 class TemplatePassTest : public ::testing::Test {
 protected:
-    TemplatePassTest() : eventTitle("Spring Regatta;Lake Club;spring;Results are provisional") {
+    TemplatePassTest() : eventTitle("Spring Regatta;Lake Club;spring;Results are provisional")
+    {
         data.title = "tmprpt";
         data.eventTitle = &eventTitle;
         data.now = FixedTime();
     }
 
     // Runs the head pass of a template and returns what it wrote.
-    std::string Head(const std::string &text, int kind = 0) {
+    std::string Head(const std::string& text, int kind = 0)
+    {
         tpl.Load(text);
         std::string out;
         tpl.Pass(out, kind, data);
@@ -36,11 +38,12 @@ protected:
     ReportTemplate tpl;
 };
 
-TEST_F(TemplatePassTest, LinePlaceholdersWriteElementsOnlyForNonEmptyTexts) {
+TEST_F(TemplatePassTest, LinePlaceholdersWriteElementsOnlyForNonEmptyTexts)
+{
     struct Case {
-        const char *line;
+        const char* line;
         int fleet;
-        const char *expected;
+        const char* expected;
     };
     const Case cases[] = {
         {"#TITLE#\n", 0, "<title>tmprpt</title>\n"},
@@ -56,16 +59,17 @@ TEST_F(TemplatePassTest, LinePlaceholdersWriteElementsOnlyForNonEmptyTexts) {
         {"#FLEET#\n", 1, ""},
         {"#MAIN#\nafter\n", 0, ""},
         {"#HEADER1#\r\n", 0, "<h1>Spring Regatta</h1>\n"},
-        {"#HEADER1#", 0, "<h1>Spring Regatta</h1>\n"}, // the last line without a line end
+        {"#HEADER1#", 0, "<h1>Spring Regatta</h1>\n"},  // the last line without a line end
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         data.fleet = c.fleet;
         data.fleetTitle = c.fleet ? &fleetTitle : nullptr;
         EXPECT_EQ(Head(c.line), c.expected) << c.line;
     }
 }
 
-TEST_F(TemplatePassTest, EmptyTitleFieldsWriteNoElement) {
+TEST_F(TemplatePassTest, EmptyTitleFieldsWriteNoElement)
+{
     SRecord empty;
     data.eventTitle = &empty;
     EXPECT_EQ(Head("#HEADER1#\n#HEADER2#\n#FOOTER2#\n"), "");
@@ -77,10 +81,11 @@ TEST_F(TemplatePassTest, EmptyTitleFieldsWriteNoElement) {
     EXPECT_EQ(Head("#HEADER3#\n"), "<h3>Lasers</h3>\n");
 }
 
-TEST_F(TemplatePassTest, InlinePlaceholdersReplaceOnlyTheFirstHash) {
+TEST_F(TemplatePassTest, InlinePlaceholdersReplaceOnlyTheFirstHash)
+{
     struct Case {
-        const char *line;
-        const char *expected;
+        const char* line;
+        const char* expected;
     };
     const Case cases[] = {
         {"<p>#TITLE#</p>\n", "<p>tmprpt</p>\n"},
@@ -93,16 +98,16 @@ TEST_F(TemplatePassTest, InlinePlaceholdersReplaceOnlyTheFirstHash) {
         {"#TIME#\n", "14:05:09\n"},
         {" &nbsp; - &nbsp; #DATETIME#</div>\n", " &nbsp; - &nbsp; Fri Jun  7 14:05:09 2024</div>\n"},
         {"body { color:#000 }\n", "body { color:#000 }\n"},
-        {"#HEADER1# \n", "Spring Regatta \n"}, // a blank after it: not a line placeholder
+        {"#HEADER1# \n", "Spring Regatta \n"},  // a blank after it: not a line placeholder
         {"<!--#FLEET#-->\n", "<!--#FLEET#-->\n"},
         {"no hash here\n", "no hash here\n"},
         {"trailing #\n", "trailing #\n"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(Head(c.line), c.expected) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(Head(c.line), c.expected) << c.line;
 }
 
-TEST_F(TemplatePassTest, FleetInlinePlaceholdersFollowTheCurrentFleet) {
+TEST_F(TemplatePassTest, FleetInlinePlaceholdersFollowTheCurrentFleet)
+{
     data.fleet = 2;
     data.fleetTitle = &fleetTitle;
     EXPECT_EQ(Head("[#HEADER3#]\n[#HEADER4#]\n[#FOOTER1#]\n[#CLASS#]\n"),
@@ -112,29 +117,31 @@ TEST_F(TemplatePassTest, FleetInlinePlaceholdersFollowTheCurrentFleet) {
     EXPECT_EQ(Head("[#CLASS#]\n"), "[]\n");
 }
 
-TEST_F(TemplatePassTest, HeaderOneWithTrailingBlankAndEmptyTitleStaysInline) {
+TEST_F(TemplatePassTest, HeaderOneWithTrailingBlankAndEmptyTitleStaysInline)
+{
     SRecord empty;
     data.eventTitle = &empty;
     EXPECT_EQ(Head("#HEADER1# \n"), " \n");
 }
 
-TEST_F(TemplatePassTest, LogoLineFollowsPositionSixteenOfTheKind) {
+TEST_F(TemplatePassTest, LogoLineFollowsPositionSixteenOfTheKind)
+{
     struct Case {
         int kind;
         char option;
         int fleet;
-        const char *expected;
+        const char* expected;
     };
     const Case cases[] = {
-        {0, 'T', 0, ""}, // kind 0 never shows a logo
+        {0, 'T', 0, ""},  // kind 0 never shows a logo
         {1, 'T', 0, " <img src=\"spring.gif\" />\n"},
-        {1, 'T', 2, " <img src=\"spring.gif\" />\n"}, // 'T': the event's logo
-        {3, 'B', 2, " <img src=\"laser.gif\" />\n"},  // 'B': the fleet's logo
-        {3, 'B', 0, " <img src=\"spring.gif\" />\n"}, // 'B' on fleet 0: the event's
+        {1, 'T', 2, " <img src=\"spring.gif\" />\n"},  // 'T': the event's logo
+        {3, 'B', 2, " <img src=\"laser.gif\" />\n"},   // 'B': the fleet's logo
+        {3, 'B', 0, " <img src=\"spring.gif\" />\n"},  // 'B' on fleet 0: the event's
         {1, 'F', 0, ""},
         {2, '.', 0, ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         data.fleet = c.fleet;
         data.fleetTitle = c.fleet ? &fleetTitle : nullptr;
         int askedKind = -1;
@@ -143,16 +150,15 @@ TEST_F(TemplatePassTest, LogoLineFollowsPositionSixteenOfTheKind) {
             return c.option;
         };
         EXPECT_EQ(Head("#LOGO# <img src=\"#.gif\" />\n", c.kind), c.expected) << c.kind << c.option;
-        if (c.kind != 0) {
-            EXPECT_EQ(askedKind, c.kind);
-        }
+        if (c.kind != 0) { EXPECT_EQ(askedKind, c.kind); }
     }
     data.logoOption = [](int) { return 'T'; };
-    EXPECT_EQ(Head("#LOGO#<b>logo</b>\n", 1), "<b>logo</b>\n"); // no '#': the rest unchanged
-    EXPECT_EQ(Head("#LOGO#x#y#\n", 1), "xspringy#\n");          // only the first '#' is replaced
+    EXPECT_EQ(Head("#LOGO#<b>logo</b>\n", 1), "<b>logo</b>\n");  // no '#': the rest unchanged
+    EXPECT_EQ(Head("#LOGO#x#y#\n", 1), "xspringy#\n");           // only the first '#' is replaced
 }
 
-TEST_F(TemplatePassTest, MainStopsThePassAndTheTailGoesOn) {
+TEST_F(TemplatePassTest, MainStopsThePassAndTheTailGoesOn)
+{
     tpl.Load("a\n#MAIN#\nb\n");
     std::string out;
     EXPECT_TRUE(tpl.Pass(out, 0, data));
@@ -162,7 +168,8 @@ TEST_F(TemplatePassTest, MainStopsThePassAndTheTailGoesOn) {
     EXPECT_EQ(out, "a\nBODY\nb\n");
 }
 
-TEST_F(TemplatePassTest, TemplateWithoutMainIsWrittenWholeByTheHead) {
+TEST_F(TemplatePassTest, TemplateWithoutMainIsWrittenWholeByTheHead)
+{
     tpl.Load("a\nb\n");
     std::string out;
     EXPECT_FALSE(tpl.Pass(out, 0, data));
@@ -172,7 +179,8 @@ TEST_F(TemplatePassTest, TemplateWithoutMainIsWrittenWholeByTheHead) {
     EXPECT_EQ(out, "a\nb\n");
 }
 
-TEST_F(TemplatePassTest, FleetSectionRepeatsWithEachFleet) {
+TEST_F(TemplatePassTest, FleetSectionRepeatsWithEachFleet)
+{
     tpl.Load("top\n#FLEET#\n#HEADER3#\n<p>#HEADER4#</p>\n#MAIN#\nend\n");
     EXPECT_FALSE(tpl.HasFleetSection());
     std::string out;
@@ -188,14 +196,16 @@ TEST_F(TemplatePassTest, FleetSectionRepeatsWithEachFleet) {
         out += "body\n";
     }
     tpl.Pass(out, 0, data);
-    EXPECT_EQ(out, "top\n<p></p>\n"
-                   "<h3 id='al'>Alpha</h3>\n<p>a2</p>\nbody\n"
-                   "<h3 id='be'>Beta</h3>\n<p>b2</p>\nbody\n"
-                   "<h3>Gamma</h3>\n<p>g2</p>\nbody\n"
-                   "end\n");
+    EXPECT_EQ(out,
+              "top\n<p></p>\n"
+              "<h3 id='al'>Alpha</h3>\n<p>a2</p>\nbody\n"
+              "<h3 id='be'>Beta</h3>\n<p>b2</p>\nbody\n"
+              "<h3>Gamma</h3>\n<p>g2</p>\nbody\n"
+              "end\n");
 }
 
-TEST_F(TemplatePassTest, SeveralFleetLinesStartTheSectionAtTheLastOne) {
+TEST_F(TemplatePassTest, SeveralFleetLinesStartTheSectionAtTheLastOne)
+{
     tpl.Load("#FLEET#\none\n#FLEET#\ntwo\n#MAIN#\n");
     std::string out;
     tpl.Pass(out, 0, data);
@@ -205,7 +215,8 @@ TEST_F(TemplatePassTest, SeveralFleetLinesStartTheSectionAtTheLastOne) {
     EXPECT_EQ(out, "two\n");
 }
 
-TEST_F(TemplatePassTest, LongLinesAreHandledInPiecesOf509) {
+TEST_F(TemplatePassTest, LongLinesAreHandledInPiecesOf509)
+{
     std::string filler(ReportTemplate::kPiece, 'x');
     // The placeholder after 509 characters starts a piece of its own and is a line placeholder.
     EXPECT_EQ(Head(filler + "#HEADER1#\n"), filler + "<h1>Spring Regatta</h1>\n");
@@ -216,19 +227,21 @@ TEST_F(TemplatePassTest, LongLinesAreHandledInPiecesOf509) {
     EXPECT_EQ(Head(exact + "\n"), exact + "\n");
 }
 
-TEST(DefaultTemplate, EqualsTheResourceFileByteForByte) {
+TEST(DefaultTemplate, EqualsTheResourceFileByteForByte)
+{
     std::string resource;
     ASSERT_TRUE(ReadWholeFile(std::string(WENDAX_RESOURCES) + "/wendax.htm", resource));
     EXPECT_EQ(resource, kDefaultTemplate);
 }
 
-TEST(DefaultTemplate, HasItsFixedLinesInPlace) {
+TEST(DefaultTemplate, HasItsFixedLinesInPlace)
+{
     std::string text = kDefaultTemplate;
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t nl; (nl = text.find("\r\n", start)) != std::string::npos; start = nl + 2)
         lines.push_back(text.substr(start, nl - start));
-    EXPECT_EQ(start, text.size()); // every line ends in CR LF
+    EXPECT_EQ(start, text.size());  // every line ends in CR LF
     ASSERT_EQ(lines.size(), 98u);
     EXPECT_EQ(lines[0], "<!DOCTYPE html>");
     EXPECT_EQ(lines[2], "#TITLE#");
@@ -242,7 +255,8 @@ TEST(DefaultTemplate, HasItsFixedLinesInPlace) {
     EXPECT_EQ(lines[97], "");
 }
 
-TEST_F(TemplatePassTest, DefaultTemplateHeadAndTail) {
+TEST_F(TemplatePassTest, DefaultTemplateHeadAndTail)
+{
     data.logoOption = [](int) { return 'F'; };
     SRecord noFooter("Spring Regatta;Lake Club;spring;");
     data.eventTitle = &noFooter;
@@ -262,4 +276,4 @@ TEST_F(TemplatePassTest, DefaultTemplateHeadAndTail) {
     EXPECT_NE(tail.find(" &nbsp; - &nbsp; Fri Jun  7 14:05:09 2024</div>\n</body></html>\n"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

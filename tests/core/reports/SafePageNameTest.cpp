@@ -6,10 +6,11 @@
 
 namespace {
 
-TEST(SafePageName, KeepsPlainNamesAndMendsTheOthers) {
+TEST(SafePageName, KeepsPlainNamesAndMendsTheOthers)
+{
     struct Case {
-        const char *name;
-        const char *expected;
+        const char* name;
+        const char* expected;
     };
     const Case cases[] = {
         {"tmprpt", "tmprpt"},
@@ -31,13 +32,13 @@ TEST(SafePageName, KeepsPlainNamesAndMendsTheOthers) {
         {"club ", "club_"},
         {"x..y", "x__y"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(SafePageName(c.name), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(SafePageName(c.name), c.expected) << c.name;
 }
 
-TEST(SafePageName, ResultNeverLeavesTheFolder) {
-    const char *nasty[] = {"../../x", "..\\..\\x", "/abs", "\\\\server\\share", "D:", "....", "a/../b"};
-    for (const char *n : nasty) {
+TEST(SafePageName, ResultNeverLeavesTheFolder)
+{
+    const char* nasty[] = {"../../x", "..\\..\\x", "/abs", "\\\\server\\share", "D:", "....", "a/../b"};
+    for (const char* n : nasty) {
         std::string s = SafePageName(n);
         EXPECT_EQ(s.find('/'), std::string::npos) << n;
         EXPECT_EQ(s.find('\\'), std::string::npos) << n;
@@ -47,4 +48,4 @@ TEST(SafePageName, ResultNeverLeavesTheFolder) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -144,8 +144,7 @@ TEST_F(SeriesReportTest, EachFormatLaysOutTheHeadingAndTheBoatRowsAsSpecified)
 
 TEST_F(SeriesReportTest, MarksCodesCommentsAndDropsShowInTheRows)
 {
-    AddBoat("USA 2;;A,Junior;Bo;;", 7.5f,
-            {Place(3, "", 3, 0, kResEntry | kResDiscarded), Place(0, "DNF", 4.5f, 2)},
+    AddBoat("USA 2;;A,Junior;Bo;;", 7.5f, {Place(3, "", 3, 0, kResEntry | kResDiscarded), Place(0, "DNF", 4.5f, 2)},
             kRowPointTie | kRowTie | kRowQualWarning | kRowExtra);
     s.comments = {"Start race R1 - windy", "protest <b>won</b>"};
     std::string oneLine = Body("S1.F..T.........FF0");
@@ -170,8 +169,8 @@ TEST_F(SeriesReportTest, MarksCodesCommentsAndDropsShowInTheRows)
 TEST_F(SeriesReportTest, TopGroupFromAndQualifierFiltersChooseTheBoatsWritten)
 {
     const char* boats[] = {
-        "B1;;A,Junior;S1;Harbor SC;", "B2;;A;S2;Lakeside;", "B3;;A,junior;S3;harbor sc;",
-        "B4;;A,Master;S4;Lakeside;", "B5;;A,Junior;S5;Lakeside;",
+        "B1;;A,Junior;S1;Harbor SC;", "B2;;A;S2;Lakeside;",        "B3;;A,junior;S3;harbor sc;",
+        "B4;;A,Master;S4;Lakeside;",  "B5;;A,Junior;S5;Lakeside;",
     };
     int i = 0;
     for (const char* b : boats) {
@@ -203,15 +202,13 @@ TEST_F(SeriesReportTest, TopGroupFromAndQualifierFiltersChooseTheBoatsWritten)
         EXPECT_EQ(written, static_cast<int>(c.sails.size()));
         std::string sails;
         for (size_t p = body.find("</th><td>"); p != std::string::npos; p = body.find("</th><td>", p + 1)) {
-            size_t cell = body.find("<td>", body.find("</td>", p) ) + 4;
+            size_t cell = body.find("<td>", body.find("</td>", p)) + 4;
             sails += body.substr(cell, body.find("</td>", cell) - cell) + " ";
         }
         std::string expected;
         for (const auto& sail : c.sails) expected += sail + " ";
         EXPECT_EQ(sails, expected);
-        if (c.sails.empty()) {
-            EXPECT_EQ(body.find("<table"), std::string::npos) << "no boat, no table";
-        }
+        if (c.sails.empty()) { EXPECT_EQ(body.find("<table"), std::string::npos) << "no boat, no table"; }
         int opened = 0;
         EXPECT_EQ(TagBalance(body, "tbody", &opened), 0);
         EXPECT_EQ(opened, static_cast<int>(c.sails.size()));
@@ -256,9 +253,10 @@ TEST_F(SeriesReportTest, NoSeriesWritesNothing)
 TEST_F(SeriesReportTest, StartTableRowsShowRaceTimeEntriesCourseWindAndMessages)
 {
     std::vector<SRecord> headers;
-    headers.emplace_back("START;A;11;R1;2026/10/03,36000;2.5,3;2,SW;Light air;"
-                         "Warning: Start - Finish Count mismatch<br />Entered = 11, Accounted for = 10 + 0;"
-                         "ERROR: Boat 9 is not registered, but finished in  position 2;");
+    headers.emplace_back(
+        "START;A;11;R1;2026/10/03,36000;2.5,3;2,SW;Light air;"
+        "Warning: Start - Finish Count mismatch<br />Entered = 11, Accounted for = 10 + 0;"
+        "ERROR: Boat 9 is not registered, but finished in  position 2;");
     headers.emplace_back("START;A;9;;;0.0,4;,NE;");
     headers.emplace_back(";");
     size_t start = w.text().size();

@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Laser", 1, "Laser", 0, "", false, kZero},
                       ReadCase{"Laser,171", 1, "Laser", 171, "", false, kZero},
                       ReadCase{"Star,-3,", 1, "Star", -3, "", false, kZero},
-                      ReadCase{"Laser,x,LA", 1, "Laser", 0, "", false, kZero},  // no number: the rest is not read
-                      ReadCase{"Laser,,ZZ", 0, "Laser", 0, "ZZ", false, kZero},  // code the table lacks
-                      ReadCase{"Dinghy,,la,", 1, "Laser", 0, "la", true, kLaser},  // nothing after the comma
+                      ReadCase{"Laser,x,LA", 1, "Laser", 0, "", false, kZero},        // no number: the rest is not read
+                      ReadCase{"Laser,,ZZ", 0, "Laser", 0, "ZZ", false, kZero},       // code the table lacks
+                      ReadCase{"Dinghy,,la,", 1, "Laser", 0, "la", true, kLaser},     // nothing after the comma
                       ReadCase{"Mine,,laser", 1, "Laser", 0, "laser", true, kLaser},  // the entry's class name
                       ReadCase{"J22,,J22", 1, "J/22 Keelboat", 0, "J22", true, {85, 0, 84, 86, 0}},
                       ReadCase{"J24,171,J24,100.0,98.0", 1, "J24", 171, "J24", false, {100, 98, 0, 0, 0}},
@@ -177,13 +177,10 @@ TEST(HandicapDataNumbers, ReadsUpToFiveCommaSeparatedNumbers)
         std::vector<float> numbers;
     };
     const Case cases[] = {
-        {"1,2,3,4,5,6", 5, {1, 2, 3, 4, 5}},
-        {"1.5,2", 2, {1.5f, 2, -1, -1, -1}},  // the rest keep their values
-        {"1 2,3", 1, {1, -1, -1, -1, -1}},    // no comma after the number: stop
-        {"", 0, {-1, -1, -1, -1, -1}},
-        {",5", 0, {-1, -1, -1, -1, -1}},
-        {"abc", 0, {-1, -1, -1, -1, -1}},
-        {" 7.5,+8,-2,1e2", 4, {7.5f, 8, -2, 100, -1}},
+        {"1,2,3,4,5,6", 5, {1, 2, 3, 4, 5}}, {"1.5,2", 2, {1.5f, 2, -1, -1, -1}},  // the rest keep their values
+        {"1 2,3", 1, {1, -1, -1, -1, -1}},                                         // no comma after the number: stop
+        {"", 0, {-1, -1, -1, -1, -1}},       {",5", 0, {-1, -1, -1, -1, -1}},
+        {"abc", 0, {-1, -1, -1, -1, -1}},    {" 7.5,+8,-2,1e2", 4, {7.5f, 8, -2, 100, -1}},
     };
     for (const Case& c : cases) {
         float out[5] = {-1, -1, -1, -1, -1};
@@ -239,12 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rounding, CorrectedTime,
     ::testing::Values(TimeCase{{91.1f, 0, 0, 0, 0}, 3000, ' ', 3293, "91.1"},  // 3293.08
                       TimeCase{{100, 0, 0, 0, 0}, 3600, '4', 3600, "100.0"},
-                      TimeCase{{110, 0, 0, 0, 0}, 3700, '4', 3364, "110.0"},    // 3363.64 rounds up
-                      TimeCase{{80, 0, 0, 0, 0}, 3, ' ', 4, "80.0"},            // 3.75
-                      TimeCase{{30, 0, 0, 0, 0}, 3000, ' ', 10000, "30.0"},     // 30.0 is usable
-                      TimeCase{{29.9f, 0, 0, 0, 0}, 3000, ' ', -1, "before"},    // below 30.0 is not
+                      TimeCase{{110, 0, 0, 0, 0}, 3700, '4', 3364, "110.0"},   // 3363.64 rounds up
+                      TimeCase{{80, 0, 0, 0, 0}, 3, ' ', 4, "80.0"},           // 3.75
+                      TimeCase{{30, 0, 0, 0, 0}, 3000, ' ', 10000, "30.0"},    // 30.0 is usable
+                      TimeCase{{29.9f, 0, 0, 0, 0}, 3000, ' ', -1, "before"},  // below 30.0 is not
                       TimeCase{{0, 0, 0, 0, 0}, 3000, '4', -1, "before"},
-                      TimeCase{{100, 0, 0, 29, 0}, 3000, '4', -1, "before"},     // a band below 30 does not fall back
+                      TimeCase{{100, 0, 0, 29, 0}, 3000, '4', -1, "before"},  // a band below 30 does not fall back
                       // corrected seconds beyond the integer range: no usable time rather than an overflow
                       TimeCase{{30, 0, 0, 0, 0}, INT_MAX, ' ', -1, "30.0"}));
 

@@ -9,8 +9,8 @@
 namespace scoringtest {
 
 constexpr uint8_t kScored = kResEntry | kResExcludable | kResAlways;  // a plain finish
-constexpr uint8_t kNotEntry = kResExcludable | kResAlways;             // e.g. DNC
-constexpr uint8_t kNotExcludable = kResEntry | kResAlways;             // e.g. DNE
+constexpr uint8_t kNotEntry = kResExcludable | kResAlways;            // e.g. DNC
+constexpr uint8_t kNotExcludable = kResEntry | kResAlways;            // e.g. DNE
 
 struct R {
     float points;

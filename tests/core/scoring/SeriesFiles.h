@@ -55,4 +55,3 @@ protected:
 private:
     std::string m_event;
 };
-

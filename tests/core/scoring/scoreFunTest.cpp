@@ -98,9 +98,9 @@ TEST(DropPattern, CountsByThresholds)
         int n;
         int count;
     } cases[] = {
-        {"3,6,9", 2, 0}, {"3,6,9", 3, 1}, {"3,6,9", 5, 1}, {"3,6,9", 6, 2}, {"3,6,9", 20, 3},
+        {"3,6,9", 2, 0},    {"3,6,9", 3, 1},    {"3,6,9", 5, 1},    {"3,6,9", 6, 2},     {"3,6,9", 20, 3},
         {"4,8=3,12", 4, 1}, {"4,8=3,12", 7, 1}, {"4,8=3,12", 8, 3}, {"4,8=3,12", 11, 3}, {"4,8=3,12", 12, 4},
-        {"", 5, 0}, {"0,3", 5, 0}, {"3,0,6", 9, 1}, {"6,3", 4, 0},
+        {"", 5, 0},         {"0,3", 5, 0},      {"3,0,6", 9, 1},    {"6,3", 4, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(DropPatternCount(c.pattern, c.n), c.count) << c.pattern << " n=" << c.n;
 }
@@ -113,13 +113,11 @@ TEST(DropPattern, DiscardCountOfScoringRow)
         int columns;
         int discards;
     } cases[] = {
-        {2, nullptr, 6, 2},
-        {0, "3,6", 5, 1},   // five columns with pattern 3,6: one discard
-        {-4, nullptr, 6, 2},  // number to score 4 of 6
-        {9, nullptr, 6, 5},   // never all of them
-        {-4, nullptr, 2, -2}, // fewer columns than races to score: nothing to discard
-        {0, "", 6, 0},
-        {3, "1", 6, 3},       // a drop count wins over the pattern
+        {2, nullptr, 6, 2},   {0, "3,6", 5, 1},  // five columns with pattern 3,6: one discard
+        {-4, nullptr, 6, 2},                     // number to score 4 of 6
+        {9, nullptr, 6, 5},                      // never all of them
+        {-4, nullptr, 2, -2},                    // fewer columns than races to score: nothing to discard
+        {0, "", 6, 0},        {3, "1", 6, 3},    // a drop count wins over the pattern
     };
     for (const Case& c : cases) {
         ScoreEntry row;
@@ -137,9 +135,15 @@ TEST(RaceResult, StatusAndOverride)
         uint8_t marker;
         float points;
     } cases[] = {
-        {"DNF", "DNF", 0, 0},       {"DNF,=12", "DNF", '=', 12}, {"DNF,+2", "DNF", '+', 2},
-        {"DSQ,-1.5", "DSQ", '-', -1.5f}, {"RDG,7.5", "RDG", '=', 7.5f}, {"DNFX", "DNF", 0, 0},
-        {"", "", 0, 0},             {"DN,3", "DN", '=', 3},      {"TIE,abc", "TIE", 0, 0},
+        {"DNF", "DNF", 0, 0},
+        {"DNF,=12", "DNF", '=', 12},
+        {"DNF,+2", "DNF", '+', 2},
+        {"DSQ,-1.5", "DSQ", '-', -1.5f},
+        {"RDG,7.5", "RDG", '=', 7.5f},
+        {"DNFX", "DNF", 0, 0},
+        {"", "", 0, 0},
+        {"DN,3", "DN", '=', 3},
+        {"TIE,abc", "TIE", 0, 0},
     };
     for (const Case& c : cases) {
         RaceResult r;

@@ -48,46 +48,48 @@ TEST_P(ScoreResult, GivesPointsAndFlags)
 }
 
 // R = 20, E = 15, a boat third unless said otherwise.
-INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, ScoreResult,
-    ::testing::Values(ResultCase{scoreTab::kLowPoint, "", 3, 3, 0}, ResultCase{scoreTab::kLowPoint, "DNF", 3, 21, 0},
-                      ResultCase{scoreTab::kLowPoint, "ZFP", 3, 7, 4},
-                      ResultCase{scoreTab::kSeriesLowPoint, "ZFP", 3, 6, 4},
-                      ResultCase{scoreTab::kBonusPoint, "", 3, 5.7f, 0},
-                      ResultCase{scoreTab::kBonusPoint, "DNF", 3, 27, 0},
-                      ResultCase{scoreTab::kBonusPoint, "ZFP", 3, 11.0f, 4},
-                      ResultCase{scoreTab::kHighPoint, "", 3, 13, 0}));
+INSTANTIATE_TEST_SUITE_P(WorkedValues, ScoreResult,
+                         ::testing::Values(ResultCase{scoreTab::kLowPoint, "", 3, 3, 0},
+                                           ResultCase{scoreTab::kLowPoint, "DNF", 3, 21, 0},
+                                           ResultCase{scoreTab::kLowPoint, "ZFP", 3, 7, 4},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "ZFP", 3, 6, 4},
+                                           ResultCase{scoreTab::kBonusPoint, "", 3, 5.7f, 0},
+                                           ResultCase{scoreTab::kBonusPoint, "DNF", 3, 27, 0},
+                                           ResultCase{scoreTab::kBonusPoint, "ZFP", 3, 11.0f, 4},
+                                           ResultCase{scoreTab::kHighPoint, "", 3, 13, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     LowPointCodes, ScoreResult,
-    ::testing::Values(ResultCase{scoreTab::kLowPoint, "DNC", 3, 21, 1}, ResultCase{scoreTab::kLowPoint, "DNE", 3, 21, 2},
-                      ResultCase{scoreTab::kLowPoint, "BFD", 3, 21, 0}, ResultCase{scoreTab::kLowPoint, "OCS", 3, 21, 0},
-                      ResultCase{scoreTab::kLowPoint, "RDG", 3, 3, 4}, ResultCase{scoreTab::kLowPoint, "TIE", 3, 3, 4},
-                      // E%40 = 6, smaller than E+1
-                      ResultCase{scoreTab::kLowPoint, "ARB", 3, 9, 4}, ResultCase{scoreTab::kLowPoint, "SCP", 3, 7, 4},
-                      // the penalty is capped at R+1
-                      ResultCase{scoreTab::kLowPoint, "ZFP", 19, 21, 4},
-                      ResultCase{scoreTab::kLowPoint, "dnf", 3, 21, 0},   // case does not matter
-                      ResultCase{scoreTab::kLowPoint, "", 0, 21, 1},      // no place and no status: DNC
-                      ResultCase{scoreTab::kLowPoint, "QQQ", 3, 3, 0x20}, // unknown status: the place, flagged
-                      ResultCase{scoreTab::kOpti, "DNF", 3, 21, 0}, ResultCase{scoreTab::kLowPointAverage, "DNS", 3, 21, 0}));
+    ::testing::Values(
+        ResultCase{scoreTab::kLowPoint, "DNC", 3, 21, 1}, ResultCase{scoreTab::kLowPoint, "DNE", 3, 21, 2},
+        ResultCase{scoreTab::kLowPoint, "BFD", 3, 21, 0}, ResultCase{scoreTab::kLowPoint, "OCS", 3, 21, 0},
+        ResultCase{scoreTab::kLowPoint, "RDG", 3, 3, 4}, ResultCase{scoreTab::kLowPoint, "TIE", 3, 3, 4},
+        // E%40 = 6, smaller than E+1
+        ResultCase{scoreTab::kLowPoint, "ARB", 3, 9, 4}, ResultCase{scoreTab::kLowPoint, "SCP", 3, 7, 4},
+        // the penalty is capped at R+1
+        ResultCase{scoreTab::kLowPoint, "ZFP", 19, 21, 4},
+        ResultCase{scoreTab::kLowPoint, "dnf", 3, 21, 0},    // case does not matter
+        ResultCase{scoreTab::kLowPoint, "", 0, 21, 1},       // no place and no status: DNC
+        ResultCase{scoreTab::kLowPoint, "QQQ", 3, 3, 0x20},  // unknown status: the place, flagged
+        ResultCase{scoreTab::kOpti, "DNF", 3, 21, 0}, ResultCase{scoreTab::kLowPointAverage, "DNS", 3, 21, 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SeriesLowPointCodes, ScoreResult,
-    ::testing::Values(ResultCase{scoreTab::kSeriesLowPoint, "DNF", 3, 16, 0},
-                      ResultCase{scoreTab::kSeriesLowPoint, "DNC", 3, 21, 1},
-                      ResultCase{scoreTab::kSeriesLowPoint, "DNE", 3, 16, 2},
-                      ResultCase{scoreTab::kSeriesLowPoint, "BFD", 3, 16, 0},
-                      ResultCase{scoreTab::kSeriesLowPoint, "TIE", 3, 3, 0x44},  // manual score wanted
-                      ResultCase{scoreTab::kSeriesLowPoint, "ZFP", 14, 16, 4},
-                      ResultCase{scoreTab::kSeriesLowPoint, "", 5, 5, 0}));
+INSTANTIATE_TEST_SUITE_P(SeriesLowPointCodes, ScoreResult,
+                         ::testing::Values(ResultCase{scoreTab::kSeriesLowPoint, "DNF", 3, 16, 0},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "DNC", 3, 21, 1},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "DNE", 3, 16, 2},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "BFD", 3, 16, 0},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "TIE", 3, 3,
+                                                      0x44},  // manual score wanted
+                                           ResultCase{scoreTab::kSeriesLowPoint, "ZFP", 14, 16, 4},
+                                           ResultCase{scoreTab::kSeriesLowPoint, "", 5, 5, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     BonusPointCodes, ScoreResult,
-    ::testing::Values(ResultCase{scoreTab::kBonusPoint, "", 1, 0.0f, 0}, ResultCase{scoreTab::kBonusPoint, "", 4, 8.0f, 0},
+    ::testing::Values(ResultCase{scoreTab::kBonusPoint, "", 1, 0.0f, 0},
+                      ResultCase{scoreTab::kBonusPoint, "", 4, 8.0f, 0},
                       ResultCase{scoreTab::kBonusPoint, "", 7, 13.0f, 0},
-                      ResultCase{scoreTab::kBonusPoint, "", 8, 14, 0},   // beyond the table: place + 6
-                      ResultCase{scoreTab::kBonusPoint, "", 0, 27, 1},   // DNC: R+1 as a place
+                      ResultCase{scoreTab::kBonusPoint, "", 8, 14, 0},    // beyond the table: place + 6
+                      ResultCase{scoreTab::kBonusPoint, "", 0, 27, 1},    // DNC: R+1 as a place
                       ResultCase{scoreTab::kBonusPoint, "RDG", 3, 3, 4},  // "P" is not place-valued
                       // E%40 = 6 gives the points of place 6, 11.7; 3 + 11.7 below the points of E+1
                       ResultCase{scoreTab::kBonusPoint, "ARB", 3, 14.7f, 4}));
@@ -96,19 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
 // no further than E+1, and the place table turns it into points (E+1-place). So a
 // penalised boat never scores more than its finish: with E = 15, third place gives
 // 13 points and a 20% penalty 10.
-INSTANTIATE_TEST_SUITE_P(
-    HighPointCodes, ScoreResult,
-    ::testing::Values(ResultCase{scoreTab::kHighPoint, "", 1, 15, 0}, ResultCase{scoreTab::kHighPoint, "DNF", 3, 0, 0},
-                      ResultCase{scoreTab::kHighPoint, "DNC", 3, 0, 1}, ResultCase{scoreTab::kHighPoint, "DNE", 3, 0, 2},
-                      ResultCase{scoreTab::kHighPoint, "RDG", 3, 3, 4},
-                      // 15%20 = 3; 3+3-1 = 5; min(5, 15) + 1 = place 6 -> 16-6
-                      ResultCase{scoreTab::kHighPoint, "ZFP", 3, 10, 4},
-                      ResultCase{scoreTab::kHighPointPercent, "SCP", 3, 10, 4},
-                      ResultCase{scoreTab::kHighPoint, "SCP", 1, 12, 4},
-                      // 3+14-1 = 16 is capped at E, +1: place 16, no points left
-                      ResultCase{scoreTab::kHighPoint, "ZFP", 14, 0, 4},
-                      ResultCase{scoreTab::kHighPointPercent, "", 15, 1, 0},
-                      ResultCase{scoreTab::kHighPoint, "TIE", 3, 3, 0x20}));  // list D has no TIE
+INSTANTIATE_TEST_SUITE_P(HighPointCodes, ScoreResult,
+                         ::testing::Values(ResultCase{scoreTab::kHighPoint, "", 1, 15, 0},
+                                           ResultCase{scoreTab::kHighPoint, "DNF", 3, 0, 0},
+                                           ResultCase{scoreTab::kHighPoint, "DNC", 3, 0, 1},
+                                           ResultCase{scoreTab::kHighPoint, "DNE", 3, 0, 2},
+                                           ResultCase{scoreTab::kHighPoint, "RDG", 3, 3, 4},
+                                           // 15%20 = 3; 3+3-1 = 5; min(5, 15) + 1 = place 6 -> 16-6
+                                           ResultCase{scoreTab::kHighPoint, "ZFP", 3, 10, 4},
+                                           ResultCase{scoreTab::kHighPointPercent, "SCP", 3, 10, 4},
+                                           ResultCase{scoreTab::kHighPoint, "SCP", 1, 12, 4},
+                                           // 3+14-1 = 16 is capped at E, +1: place 16, no points left
+                                           ResultCase{scoreTab::kHighPoint, "ZFP", 14, 0, 4},
+                                           ResultCase{scoreTab::kHighPointPercent, "", 15, 1, 0},
+                                           ResultCase{scoreTab::kHighPoint, "TIE", 3, 3, 0x20}));  // list D has no TIE
 
 TEST(ScoreTabBuiltin, ListsHoldTheirEntriesInOrder)
 {
@@ -119,9 +122,9 @@ TEST(ScoreTabBuiltin, ListsHoldTheirEntriesInOrder)
         const char* last;
     };
     const Expect cases[] = {
-        {scoreTab::kLowPoint, 14, "ARB", "###"},        {scoreTab::kSeriesLowPoint, 14, "ARB", "###"},
-        {scoreTab::kBonusPoint, 22, "  1", "###"},      {scoreTab::kOpti, 14, "ARB", "###"},
-        {scoreTab::kLowPointAverage, 14, "ARB", "###"}, {scoreTab::kHighPoint, 12, "BFD", "###"},
+        {scoreTab::kLowPoint, 14, "ARB", "###"},         {scoreTab::kSeriesLowPoint, 14, "ARB", "###"},
+        {scoreTab::kBonusPoint, 22, "  1", "###"},       {scoreTab::kOpti, 14, "ARB", "###"},
+        {scoreTab::kLowPointAverage, 14, "ARB", "###"},  {scoreTab::kHighPoint, 12, "BFD", "###"},
         {scoreTab::kHighPointPercent, 12, "BFD", "###"},
     };
     for (const Expect& e : cases) {
@@ -276,19 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     GroupsAndPlaces, Formula,
-    ::testing::Values(FormulaCase{"(P+1)", 3, 15, 14, 20, 2, 4, 0}, FormulaCase{"((P+1)+1)*", 3, 15, 14, 20, 2, 5, 0x20},
+    ::testing::Values(FormulaCase{"(P+1)", 3, 15, 14, 20, 2, 4, 0},
+                      FormulaCase{"((P+1)+1)*", 3, 15, 14, 20, 2, 5, 0x20},
                       FormulaCase{"P+(1+1", 3, 15, 14, 20, 2, 5, 0},  // the end of the text closes the group
                       FormulaCase{"P+((2", 3, 15, 14, 20, 2, 5, 0},
                       // a group reading E is converted through the place table on its own, and sets P (to 15)
-                      FormulaCase{"P+(E)", 3, 15, 14, 20, 2, 1018, 0},
-                      FormulaCase{"(E)+P", 3, 15, 14, 20, 2, 1030, 0},
+                      FormulaCase{"P+(E)", 3, 15, 14, 20, 2, 1018, 0}, FormulaCase{"(E)+P", 3, 15, 14, 20, 2, 1030, 0},
                       // a place-valued result is truncated toward zero before the place table
-                      FormulaCase{"E-20.5", 3, 15, 14, 20, 2, 995, 0},
-                      FormulaCase{"E+0.9", 3, 15, 14, 20, 2, 1015, 0}, FormulaCase{"E^F", 3, 15, 14, 20, 2, 1014, 0}));
+                      FormulaCase{"E-20.5", 3, 15, 14, 20, 2, 995, 0}, FormulaCase{"E+0.9", 3, 15, 14, 20, 2, 1015, 0},
+                      FormulaCase{"E^F", 3, 15, 14, 20, 2, 1014, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     MarksAndUnknownCharacters, Formula,
-    ::testing::Values(FormulaCase{"P+1?", 3, 15, 14, 20, 2, 5, 0x40},   // "?" applies the pending +1 again
+    ::testing::Values(FormulaCase{"P+1?", 3, 15, 14, 20, 2, 5, 0x40},  // "?" applies the pending +1 again
                       FormulaCase{"?5", 3, 15, 14, 20, 2, 5, 0x40},
                       FormulaCase{"E+1 ", 3, 15, 14, 20, 2, 1017, 0x20},  // the space adds 1 again: E+2 as a place
                       FormulaCase{"P)", 3, 15, 14, 20, 2, 3, 0x20}, FormulaCase{"Z+1", 3, 15, 14, 20, 2, 1, 0x20},

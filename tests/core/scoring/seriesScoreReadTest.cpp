@@ -8,7 +8,8 @@ std::string EventText(const std::string& more = "", int method = 0, int planned 
 {
     return "ConTrol;Options;;0;F1;;;X.T.TTTTTTT.... FFFFFF..F...;0;;\r\n"
            "ConTrol;Title;A;Fleet A;;fa;;\r\n"
-           "ConTrol;Score;A;" + std::to_string(method) + ";" + std::to_string(planned) + ";0;;;;\r\n" + more +
+           "ConTrol;Score;A;" +
+           std::to_string(method) + ";" + std::to_string(planned) + ";0;;;;\r\n" + more +
            "ConTrol;UserData;;;;;;;\r\n"
            "101;Alpha;A;Ann;\r\n102;Bravo;A;Bob;\r\n103;Charlie;A;Cy;\r\n";
 }
@@ -43,10 +44,11 @@ TEST_F(ReadRaces, UnregisteredAndTwiceRecordedBoats)
     Event(EventText());
     Race(1, "START;A;3;1;\r\n101;A;\r\n999;A;\r\n102;A;\r\n101;A;\r\n103;A;\r\n777;;\r\n");
     auto rows = Build('A');
-    EXPECT_EQ(prompter.Texts(),
-              (std::vector<std::string>{
-                  "ERROR: Boat 999 is not registered,\nbut finished in Class A, position 2, Race number 1, Start 1",
-                  "ERROR: Boat 101 in Class A\nRecorded at position 1 and again at position 3\nRace number 1, Start 1"}));
+    EXPECT_EQ(
+        prompter.Texts(),
+        (std::vector<std::string>{
+            "ERROR: Boat 999 is not registered,\nbut finished in Class A, position 2, Race number 1, Start 1",
+            "ERROR: Boat 101 in Class A\nRecorded at position 1 and again at position 3\nRace number 1, Start 1"}));
     // 101 counted once, at its later position; 777 has no fleet field and passes without a word
     EXPECT_EQ(table->entries[0], 3);
     EXPECT_EQ(rows["101"]->results[0].place, 3);

@@ -28,19 +28,24 @@ protected:
     void SetUp() override
     {
         Event(kLaserEvent);
-        Race(1, "ConTrol;;Title;Race 1;\r\nSTART;A;8;1;2026/06/01;;;Light winds;\r\n"
-                "101;A;\r\n102;A;\r\n103;A;\r\n104;A;\r\n105;A;\r\n106;A;\r\n107;A;\r\n108;A;\r\n");
+        Race(1,
+             "ConTrol;;Title;Race 1;\r\nSTART;A;8;1;2026/06/01;;;Light winds;\r\n"
+             "101;A;\r\n102;A;\r\n103;A;\r\n104;A;\r\n105;A;\r\n106;A;\r\n107;A;\r\n108;A;\r\n");
         // 107 did not finish: entered, but holds no place
-        Race(2, "START;A;8;2;\r\n102;A;\r\n101;A;\r\n104;A;\r\n103;A;\r\n106;A;\r\n105;A;\r\n108;A;\r\n107;A;;DNF;\r\n");
+        Race(2,
+             "START;A;8;2;\r\n102;A;\r\n101;A;\r\n104;A;\r\n103;A;\r\n106;A;\r\n105;A;\r\n108;A;\r\n107;A;;DNF;\r\n");
         // 102 disqualified: the next finisher takes its position
-        Race(3, "START;A;8;3;\r\n101;A;\r\n103;A;\r\n102;A;;DSQ;\r\n104;A;\r\n105;A;\r\n106;A;\r\n107;A;\r\n108;A;\r\n");
+        Race(3,
+             "START;A;8;3;\r\n101;A;\r\n103;A;\r\n102;A;;DSQ;\r\n104;A;\r\n105;A;\r\n106;A;\r\n107;A;\r\n108;A;\r\n");
         // 108 has no record: DNC
         Race(4, "START;A;7;4;\r\n103;A;\r\n101;A;\r\n102;A;\r\n105;A;\r\n104;A;\r\n107;A;\r\n106;A;\r\n");
         // 104 sixth with redress fixed at 2 points
-        Race(5, "START;A;8;5;\r\n102;A;\r\n103;A;\r\n101;A;\r\n105;A;\r\n106;A;\r\n104;A;;RDG,=2;\r\n107;A;\r\n"
-                "108;A;\r\n");
-        Race(6, "START;A;8;6;\r\n101;A;\r\n103;A;\r\n102;A;\r\n104;A;\r\n106;A;\r\n105;A;\r\n108;A;\r\n"
-                "107;A;;;Late start;\r\n");
+        Race(5,
+             "START;A;8;5;\r\n102;A;\r\n103;A;\r\n101;A;\r\n105;A;\r\n106;A;\r\n104;A;;RDG,=2;\r\n107;A;\r\n"
+             "108;A;\r\n");
+        Race(6,
+             "START;A;8;6;\r\n101;A;\r\n103;A;\r\n102;A;\r\n104;A;\r\n106;A;\r\n105;A;\r\n108;A;\r\n"
+             "107;A;;;Late start;\r\n");
     }
 };
 
@@ -56,7 +61,7 @@ TEST_F(LaserSeries, StandingsWorkedOutByHand)
     // 106: 6 5 5 (7) 5 5          = 33 - 7 = 26
     // 107: 7 (9 DNF) 6 6 7 8      = 43 - 9 = 34
     // 108: 8 7 7 (9 DNC) 8 7      = 46 - 9 = 37
-    const std::map<std::string, float> totals = {{"101", 7}, {"102", 10}, {"103", 10}, {"104", 16},
+    const std::map<std::string, float> totals = {{"101", 7},  {"102", 10}, {"103", 10}, {"104", 16},
                                                  {"105", 23}, {"106", 26}, {"107", 34}, {"108", 37}};
     for (const auto& [sail, total] : totals) EXPECT_FLOAT_EQ(rows[sail]->total, total) << sail;
     // 102 and 103 tie on 10: their kept scores lowest first, 1 1 2 3 3 against 1 2 2 2 3, put 102 ahead
@@ -86,23 +91,27 @@ TEST_F(LaserSeries, ReportAccess)
     ASSERT_EQ(table->NextRow(false), 2);  // 102
     EXPECT_EQ(table->Registration()->GetStr(0), "102");
     EXPECT_FLOAT_EQ(table->Total(), 10);
-    EXPECT_EQ(table->Cells(1), "<td>&nbsp; 2</td><td>&nbsp; 1</td><td class=\"drop\">DSQ</td><td>&nbsp; 3</td>"
-                               "<td>&nbsp; 1</td><td>&nbsp; 3</td>");
-    EXPECT_EQ(table->Cells(2), "<td>&nbsp; 2</td><td>&nbsp; 1</td><td class=\"drop\">&nbsp; 9</td><td>&nbsp; 3</td>"
-                               "<td>&nbsp; 1</td><td>&nbsp; 3</td>");
+    EXPECT_EQ(table->Cells(1),
+              "<td>&nbsp; 2</td><td>&nbsp; 1</td><td class=\"drop\">DSQ</td><td>&nbsp; 3</td>"
+              "<td>&nbsp; 1</td><td>&nbsp; 3</td>");
+    EXPECT_EQ(table->Cells(2),
+              "<td>&nbsp; 2</td><td>&nbsp; 1</td><td class=\"drop\">&nbsp; 9</td><td>&nbsp; 3</td>"
+              "<td>&nbsp; 1</td><td>&nbsp; 3</td>");
     EXPECT_EQ(table->Classes(0), "");
     EXPECT_EQ(table->Classes(1), "PT");
     EXPECT_EQ(table->Classes(2), "Point_Tie");
     while (table->NextRow(false) != 7) {}
     // 107: the comment of race 6 is the second in the list (after the start comment of race 1)
-    EXPECT_EQ(table->Cells(1), "<td>&nbsp; 7</td><td class=\"drop\">DNF</td><td>&nbsp; 6</td><td>&nbsp; 6</td>"
-                               "<td>&nbsp; 7</td><td>&nbsp; 8<sup>2</sup></td>");
+    EXPECT_EQ(table->Cells(1),
+              "<td>&nbsp; 7</td><td class=\"drop\">DNF</td><td>&nbsp; 6</td><td>&nbsp; 6</td>"
+              "<td>&nbsp; 7</td><td>&nbsp; 8<sup>2</sup></td>");
     ASSERT_EQ(table->comments.size(), 2u);
     EXPECT_EQ(table->comments[0], "Start race 1 - Light winds");
     EXPECT_EQ(table->comments[1], "Late start");
     EXPECT_EQ(table->NextRow(false), 8);
-    EXPECT_EQ(table->Cells(1), "<td>&nbsp; 8</td><td>&nbsp; 7</td><td>&nbsp; 7</td><td class=\"drop\">DNC</td>"
-                               "<td>&nbsp; 8</td><td>&nbsp; 7</td>");
+    EXPECT_EQ(table->Cells(1),
+              "<td>&nbsp; 8</td><td>&nbsp; 7</td><td>&nbsp; 7</td><td class=\"drop\">DNC</td>"
+              "<td>&nbsp; 8</td><td>&nbsp; 7</td>");
     EXPECT_EQ(table->NextRow(false), 0);
     EXPECT_EQ(table->EntriesList(), "101;102;103;104;105;106;107;108;");
 }
@@ -150,12 +159,11 @@ TEST_F(LaserSeries, EachRaceFileIsReadOncePerCommandAndOpenDocumentsAreUsed)
     third.Build(1);
     RaceDocCache::UnregisterOpen(&open);
     for (const auto& r : third.rows) {
-        if (r->registration->GetStr(0, 1) == "107") {
-            EXPECT_EQ(r->results[5].place, 0);
-        }
+        if (r->registration->GetStr(0, 1) == "107") { EXPECT_EQ(r->results[5].place, 0); }
     }
-    EXPECT_TRUE(prompter.Saw("Warning: Start - Finish Count mismatch\nClass A, Race number 6, Start 1\n"
-                             "Entered = 8, Accounted for = 7 + 0"));
+    EXPECT_TRUE(
+        prompter.Saw("Warning: Start - Finish Count mismatch\nClass A, Race number 6, Start 1\n"
+                     "Entered = 8, Accounted for = 7 + 0"));
 }
 
 TEST_F(LaserSeries, SubSeriesOfRaceRange)

@@ -196,12 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct QualCase {
     const char* name;
-    int method;       // qualification method byte (0x10: series registration required)
-    int param;        // total count
-    int drops;        // count limit
+    int method;  // qualification method byte (0x10: series registration required)
+    int param;   // total count
+    int drops;   // count limit
     const char* pattern;
     int columns;
-    int misses;       // columns not entered
+    int misses;  // columns not entered
     bool extra;
     uint16_t marks;
 };
