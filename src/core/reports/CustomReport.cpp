@@ -224,7 +224,11 @@ int CustomRun::Body()
     case kCustomRegistration: return registrationBlock(*m_w, m_fleet, group, from, options);
     case kCustomRace: return raceReport(*m_w, *m_race, m_fleet ? m_fleet : DefaultFleet(), top, group, from, options);
     case kCustomSeries:
-        if (!m_series) ScoreFleet(DefaultFleet());
+        if (!m_series) {
+            const int fleet = DefaultFleet();
+            if (fleet == 0) return 0;  // no fleet to score
+            ScoreFleet(fleet);
+        }
         return seriesReport(*m_w, m_series.get(), top, group, from, options);
     default: return 0;
     }

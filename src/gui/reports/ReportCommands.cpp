@@ -12,6 +12,7 @@
 #include "platform/DialogScript.h"
 #include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
+#include "reports/CustomReportCommands.h"
 #include "reports/PropertiesReport.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
@@ -212,4 +213,5 @@ void ConnectReportCommands()
 {
     ConnectListingReports();
     ConnectScoreReports();
+    ConnectCustomReportCommands();
 }
