@@ -6,12 +6,15 @@
 #include "app/CommandIds.h"
 #include "platform/SafeFile.h"
 #include "reports/CustomReport.h"
+#include "reports/ReportView.h"
 #include "reports/customRpt.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTest>
+#include <QWebEngineView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -189,5 +192,30 @@ TEST_F(CustomReportCommandsTest, TheDialogShowsAndCollectsEveryPartOfAState)
             QApplication::processEvents();
             dlg.grab().save(QString("%1/customRpt-%2.png").arg(shots).arg(i));
         }
+    }
+}
+
+TEST_F(CustomReportCommandsTest, AThreeLevelSeriesPageOpensInTheReportWindow)
+{
+    Answer([](CustomReportState& s) {
+        s.layout.name = "ClubSeries";
+        s.layout.title = "Club standings by class and group";
+        s.layout.levels[0] = Level(CustomSelection::From, CustomBreak::Page, "", true, true);
+        s.layout.levels[1] = Level(CustomSelection::Fleet, CustomBreak::Continuous, "", true);
+        s.layout.levels[2] = Level(CustomSelection::Group, CustomBreak::Continuous, "", true);
+        s.layout.SetTotalCount(true);
+    });
+    view->OnCommand(Cmd::SeriesCustom);
+    ASSERT_EQ(PagesSince(0), std::vector<std::string>{PathFromQ(Path("ClubSeries.htm"))});
+    Frame().Dispatch(Cmd::ReportView);
+    auto* reports = dynamic_cast<ReportView*>(Frame().ActiveView());
+    ASSERT_TRUE(reports);
+    const QUrl page = QUrl::fromLocalFile(Path("ClubSeries.htm"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports->WebView()->url() == page; }, 20000));
+    if (const char* shots = std::getenv("WENDAX_SCREENSHOT_DIR")) {
+        QTest::qWait(1500);
+        Frame().resize(1000, 900);
+        QTest::qWait(500);
+        Frame().grab().save(QString("%1/ClubSeries-window.png").arg(shots));
     }
 }

@@ -13,6 +13,7 @@
 #include "scoring/RaceDocCache.h"
 #include "scoring/seriesScore.h"
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -91,7 +92,9 @@ private:
     std::unique_ptr<RaceDocCache> m_raceFiles;  // the race taken last, released when the next is taken
     std::unique_ptr<CRaceDoc> m_emptyRace;
     CRaceDoc* m_race = nullptr;
-    std::unique_ptr<seriesScore> m_series;
+    // Each fleet's series score, built once a run (nothing it is built from changes meanwhile).
+    std::map<int, std::unique_ptr<seriesScore>> m_scored;
+    seriesScore* m_series = nullptr;
 };
 
 bool CustomRun::OpenPage(const std::string& name)
@@ -160,8 +163,12 @@ void CustomRun::TakeRace(int race)
 
 void CustomRun::ScoreFleet(int fleet)
 {
-    m_series = std::make_unique<seriesScore>(m_doc);
-    m_series->Build(fleet, 0, &m_scoringRaces);
+    std::unique_ptr<seriesScore>& scored = m_scored[fleet];
+    if (!scored) {
+        scored = std::make_unique<seriesScore>(m_doc);
+        scored->Build(fleet, 0, &m_scoringRaces);
+    }
+    m_series = scored.get();
 }
 
 int CustomRun::DefaultFleet() const
@@ -229,7 +236,7 @@ int CustomRun::Body()
             if (fleet == 0) return 0;  // no fleet to score
             ScoreFleet(fleet);
         }
-        return seriesReport(*m_w, m_series.get(), top, group, from, options);
+        return seriesReport(*m_w, m_series, top, group, from, options);
     default: return 0;
     }
 }

@@ -175,6 +175,26 @@ TEST_F(CustomReportTest, ASeriesTopThreeLimitsEveryFleetsTableToThreeBoats)
     EXPECT_EQ(page.find("Persistence", page.find("id='pyhcp'")) > page.find("id='keel'"), true);
 }
 
+TEST_F(CustomReportTest, AFleetUnderEveryClubIsScoredOnceAndFilteredPerClub)
+{
+    CustomLayout layout = Layout("clubs", Level(CustomSelection::From, CustomBreak::Page, "Bayview YC,Lakeside YC"),
+                                 Level(CustomSelection::Fleet, CustomBreak::Continuous, "A", true));
+    ASSERT_EQ(RunLayout(kCustomSeries, layout), kReportDone);
+    std::string page = Text("clubs");
+    size_t lakeside = page.find("Boats from - Lakeside YC");
+    ASSERT_NE(lakeside, std::string::npos);
+    std::string bayview = page.substr(0, lakeside), rest = page.substr(lakeside);
+    // (USA 104 is also named in the fleet's notes, so the check looks at two other boats.)
+    for (const char* sail : {"USA 107", "USA 110"}) {
+        EXPECT_NE(bayview.find(sail), std::string::npos) << sail;
+        EXPECT_EQ(rest.find(sail), std::string::npos) << sail;
+    }
+    for (const char* sail : {"USA 101", "USA 102", "USA 106", "USA 108", "USA 111"})
+        EXPECT_NE(rest.find(sail), std::string::npos);
+    EXPECT_NE(bayview.find("'A' Generated 3 report lines"), std::string::npos);
+    EXPECT_NE(rest.find("'A' Generated 5 report lines"), std::string::npos);
+}
+
 TEST_F(CustomReportTest, ThreeLevelsCountAtEveryLevelAndTheCountsAddUp)
 {
     CustomLayout layout = Layout("clubs", Level(CustomSelection::From, CustomBreak::Page, "", true),
