@@ -6,8 +6,8 @@
 #include "app/CommandIds.h"
 #include "app/OpenRaceDocs.h"
 #include "app/RaceRecordsView.h"
-#include "app/mail/MailCommands.h"
 #include "app/ReportCommands.h"
+#include "app/mail/MailCommands.h"
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
@@ -190,7 +190,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(EventHint(kind, value));
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const
