@@ -4,9 +4,9 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/OpenRaceDocs.h"
-#include "app/ReportCommands.h"
-#include "app/RptCntlUser.h"
+#include "raceentry/OpenRaceDocs.h"
+#include "reports/RptCntlUser.h"
+#include "reports/ReportCommands.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/ReportView.h"

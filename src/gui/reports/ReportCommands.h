@@ -1,7 +1,7 @@
 #pragma once
 // Connects the event window's report commands whose report bodies exist to the
 // command table, and keeps the one table from the series, race, index and combined
-// commands (CommandIds.h) to the core report functions (reports/ScoreReportCommands.h).
+// commands (app/CommandIds.h) to the core report functions (reports/ScoreReportCommands.h).
 
 #include "reports/ReportCommand.h"
 
