@@ -75,16 +75,16 @@ void CustomLayout::SetTotalCount(bool on)
 CustomLayout ReadCustomLayout(const SRecord& record)
 {
     CustomLayout layout;
-    layout.name = record.GetStr(0);
-    layout.title = record.GetStr(1);
-    std::string top = record.GetStr(2, 1);
-    std::string options = record.GetStr(2, -1);
+    layout.name = record.GetStr(kCustomRecName);
+    layout.title = record.GetStr(kCustomRecTitle);
+    std::string top = record.GetStr(kCustomRecTopOptions, 1);
+    std::string options = record.GetStr(kCustomRecTopOptions, -1);
     layout.top = top.empty() ? kCustomTopEmpty : top;
     if (!options.empty()) layout.options = options;
     for (int level = 0; level < kCustomLevels; ++level) {
-        std::string settings = record.GetStr(3 + 2 * level);
+        std::string settings = record.GetStr(kCustomRecLevel1 + 2 * level);
         if (!settings.empty()) layout.levels[level].settings = settings;
-        layout.levels[level].text = record.GetStr(4 + 2 * level);
+        layout.levels[level].text = record.GetStr(kCustomRecLevel1 + 2 * level + 1);
     }
     return layout;
 }
@@ -92,14 +92,14 @@ CustomLayout ReadCustomLayout(const SRecord& record)
 SRecord CustomLayoutRecord(const CustomLayout& layout)
 {
     SRecord r;
-    r.Set(0, layout.name);
-    r.Set(1, layout.title);
-    r.Set(2, layout.top + "," + layout.options);
+    r.Set(kCustomRecName, layout.name);
+    r.Set(kCustomRecTitle, layout.title);
+    r.Set(kCustomRecTopOptions, layout.top + "," + layout.options);
     for (int level = 0; level < kCustomLevels; ++level) {
         const CustomLevel& l = layout.levels[level];
         if (level > 0 && !l.Used()) continue;
-        r.Set(3 + 2 * level, l.settings);
-        r.Set(4 + 2 * level, l.text);
+        r.Set(kCustomRecLevel1 + 2 * level, l.settings);
+        r.Set(kCustomRecLevel1 + 2 * level + 1, l.text);
     }
     return r;
 }
@@ -108,16 +108,16 @@ int FindCustomLayout(const CWendaxDoc& doc, const std::string& name)
 {
     const SRtable& list = doc.customReports;
     for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetRecord(i)->GetStr(0) == name) return i;
+        if (list.GetRecord(i)->GetStr(kCustomRecName) == name) return i;
     for (int i = 0; i < list.GetCount(); ++i)
-        if (rpt::SameNoCase(list.GetRecord(i)->GetStr(0), name)) return i;
+        if (rpt::SameNoCase(list.GetRecord(i)->GetStr(kCustomRecName), name)) return i;
     return -1;
 }
 
 std::vector<std::string> CustomLayoutNames(const CWendaxDoc& doc)
 {
     std::vector<std::string> names;
-    for (const SRecord* r : doc.customReports) names.push_back(r->GetStr(0));
+    for (const SRecord* r : doc.customReports) names.push_back(r->GetStr(kCustomRecName));
     return names;
 }
 

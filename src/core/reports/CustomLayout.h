@@ -13,6 +13,14 @@
 class CWendaxDoc;
 class SRecord;
 
+// The fields of a layout's record.
+enum CustomRecordField : int {
+    kCustomRecName = 0,
+    kCustomRecTitle = 1,
+    kCustomRecTopOptions = 2,  // top block "," option string
+    kCustomRecLevel1 = 3,      // a level's settings at 3 + 2 x level, its text just after
+};
+
 // The custom report kinds: manage only edits layouts.
 enum CustomKind : int { kCustomManage = 0, kCustomRegistration = 1, kCustomRace = 2, kCustomSeries = 3 };
 

@@ -63,7 +63,7 @@ CustomLayout SaveCustomReport(CWendaxDoc& doc, const CustomReportState& state)
         int index = -1;
         const SRtable& list = doc.customReports;
         for (int i = 0; i < list.GetCount() && index < 0; ++i)
-            if (list.GetRecord(i)->GetStr(0) == layout.name) index = i;
+            if (list.GetRecord(i)->GetStr(kCustomRecName) == layout.name) index = i;
         SRecord record = CustomLayoutRecord(layout);
         if (index >= 0) *list.GetRecord(index) = record;
         else doc.customReports.Add(new SRecord(record));
