@@ -124,3 +124,23 @@ TEST_F(CustomReportCliTest, CallerMistakesAreUsageErrorsAndAMissingRaceFileAFile
 }
 
 }  // namespace
+
+TEST(CustomReportCli, AHostileLayoutNameWritesInsideTheEventFolder)
+{
+    TempDir dir;
+    fs::create_directories(dir.File("event"));
+    for (const auto& entry : fs::directory_iterator(fs::path(WENDAX_RESOURCES) / "demo"))
+        fs::copy_file(entry.path(), fs::path(dir.File("event")) / entry.path().filename());
+    std::string evt = ReadAll(dir.File("event/demo.evt"));
+    evt += "ConTrol;CustomRpt;;../../%s<b>;;0-0-FF,C1FFFFFFFFF....T 1  ;1-1-FF;;\r\n";
+    dir.Write("event/demo.evt", evt);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunCli({dir.File("event/demo.evt"), "custom-race", "--name", "../../%s<b>", "--race", "1"}, out, err), 0);
+    std::fclose(out);
+    std::fclose(err);
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
+        if (entry.path().extension() == ".htm")
+            EXPECT_EQ(entry.path().parent_path(), fs::path(dir.File("event"))) << entry.path();
+    EXPECT_TRUE(fs::exists(dir.File("event/______%s_b__1.htm")));
+}
