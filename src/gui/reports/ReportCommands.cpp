@@ -1,6 +1,5 @@
 #include "reports/ReportCommands.h"
 
-#include "app/CWendaxApp.h"
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
@@ -167,8 +166,7 @@ void ConnectSubSeries(int id)
         ScoreReportArgs args;
         args.race = race;
         RunScore(v, id, args);
-        if (CWendaxApp* app = CWendaxApp::Instance())
-            if (CRaceDoc* open = app->FindRaceDoc(race)) open->UpdateAllViews(0);
+        emit v.RaceChanged(race);
     });
 }
 
