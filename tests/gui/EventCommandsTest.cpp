@@ -8,8 +8,8 @@
 #include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
-#include "setup/selectFleetBox.h"
 #include "setup/select_fleet.h"
+#include "setup/selectFleetBox.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -107,9 +107,9 @@ void ReportView::ShowTitle()
 bool ReportView::OnCommand(int id)
 {
     switch (id) {
+    // Ctrl+O, the main frame's Open, opens a report page while a report window is active.
     case ReportCmd::Open:
-    case Cmd::FileOpen:  // Ctrl+O, the main frame's Open, opens a page while a report window is active OpenFile();
-                         // return true;
+    case Cmd::FileOpen: OpenFile(); return true;
     case ReportCmd::SaveAs: SaveAs(); return true;
     case ReportCmd::PrintSetup: PrintSetup(); return true;
     case ReportCmd::PrintPreview: PrintPreview(); return true;
