@@ -9,8 +9,8 @@
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/CustomReportCommands.h"
-#include "setup/selectFleetBox.h"
 #include "setup/select_fleet.h"
+#include "setup/selectFleetBox.h"
 
 #include <QAction>
 #include <QFileInfo>

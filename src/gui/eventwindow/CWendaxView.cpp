@@ -221,8 +221,10 @@ void CWendaxView::Paint(QPainter& p)
     const evtControl& event = doc->control[0];
     if (event.title) {
         p.setFont(TitleFont());
-        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(0)));
-        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(1)));
+        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine1)));
+        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine2)));
     }
     p.setFont(TextFont());
     p.drawText(QRect(0, 60, 2 * centre - 20, 30), Qt::AlignRight | Qt::AlignTop, PathToQ(doc->BaseName()));
