@@ -8,8 +8,8 @@
 #include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
-#include "setup/select_fleet.h"
 #include "setup/selectFleetBox.h"
+#include "setup/select_fleet.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -107,7 +107,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     } cases[] = {
         {Cmd::FileSave, [](CWendaxDoc& d, CWendaxView&) { d.SetModified(true); }},
         {Cmd::ReportPortsmouth, [](CWendaxDoc& d, CWendaxView&) { d.portsmouth.Add(new SRecord("LA;Laser;")); }},
-        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(16, 'T'); }},
+        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(EventOption::ExtendedScoring, 'T'); }},
         {Cmd::SendFleetReport, [](CWendaxDoc& d, CWendaxView&) { d.control[2].flags |= kSlotHasReports; }},
         {Cmd::SendReports,
          [](CWendaxDoc& d, CWendaxView& v) {
@@ -128,7 +128,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     }
     // Both sub-series forms need only that the extended scoring flag is not 'F'.
     for (char flag : {'F', '.', 'B'}) {
-        doc->SetOptionFlag(16, flag);
+        doc->SetOptionFlag(EventOption::ExtendedScoring, flag);
         for (int id : {Cmd::ScoreSubSeries, Cmd::ScoreSubSeriesSel}) {
             CmdUI ui;
             view->OnUpdateCommand(id, ui);
@@ -140,10 +140,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
 TEST_F(EventCommands, AddFleetLoopsWhileTheAnswerIsYes)
 {
     ChooseLetter('D');
-    DialogScript::Queue([](QDialog& d) {
-        static_cast<TitleDialog&>(d).Field(2)->setText("dragon");
-        d.accept();
-    });
+    QueueState<TitleEdit::State>([](TitleEdit::State& s) { s.fileBase = "dragon"; });
     Prompter().QueueAnswer(MsgAnswer::Yes);
     ChooseLetter('A');  // already defined: refused, the dialog stays open and is cancelled
     view->OnCommand(Cmd::AddFleet);
@@ -235,11 +232,9 @@ TEST_F(EventCommands, RaceCommandsAskForTheNumberPresetToTheSelectedRace)
 {
     view->SetSelectedRace(2);
     int preset = 0;
-    DialogScript::Queue([&preset](QDialog& d) {
-        auto& r = static_cast<RaceNumber&>(d);
-        preset = r.Race();
-        r.NumberBox()->setValue(3);
-        r.accept();
+    QueueState<RaceNumberChoice::State>([&preset](RaceNumberChoice::State& s) {
+        preset = s.race;
+        s.race = 3;
     });
     view->OnCommand(Cmd::EditRace);
     EXPECT_EQ(preset, 2);

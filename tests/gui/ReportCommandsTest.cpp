@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "reports/RptCntlUser.h"
+#include "reports/ReportCommands.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/ReportView.h"
@@ -226,11 +227,9 @@ TEST_F(ReportCommandsTest, RaceReportsAskForTheRaceOrUseTheSelectedOne)
 {
     view->SetSelectedRace(2);
     int preset = 0;
-    DialogScript::Queue([&preset](QDialog& d) {
-        auto& r = static_cast<RaceNumber&>(d);
-        preset = r.Race();
-        r.NumberBox()->setValue(1);
-        r.accept();
+    QueueState<RaceNumberChoice::State>([&preset](RaceNumberChoice::State& s) {
+        preset = s.race;
+        s.race = 1;
     });
     Trigger(Cmd::RaceByFleet);
     EXPECT_EQ(preset, 2);
@@ -277,7 +276,7 @@ TEST_F(ReportCommandsTest, SubSeriesNeedsExtendedScoringAndLeavesAnOpenRaceChang
     view->SetSelectedRace(1);
     Frame().UpdateCommandUI();
     EXPECT_FALSE(Frame().Action(Cmd::ScoreSubSeries)->isEnabled());
-    doc->SetOptionFlag(16, 'T');
+    doc->SetOptionFlag(EventOption::ExtendedScoring, 'T');
     CRaceDoc* race = app->OpenRaceEntry(*doc, 1);
     ASSERT_TRUE(race);
     view->OnCommand(Cmd::ScoreSubSeriesSel);
@@ -292,20 +291,18 @@ TEST_F(ReportCommandsTest, UserDataReportAsksForItsSettings)
     doc->userFields[0] = {"Paid", 'B', 1, "", "Yes"};
     doc->userFields[1] = {"Space", 'S', 5, "", ""};
     std::string settings;
-    DialogScript::Queue([&settings](QDialog& d) {
-        auto& u = static_cast<RptCntlUser&>(d);
-        EXPECT_EQ(u.windowTitle(), "User Data Report Control");
-        EXPECT_TRUE(u.FormatButton(3)->isChecked());
-        EXPECT_EQ(u.FieldBox(1)->text(), "Paid");
-        EXPECT_TRUE(u.FieldBox(1)->isEnabled());
-        EXPECT_FALSE(u.FieldBox(2)->isEnabled());
-        EXPECT_FALSE(u.FieldBox(3)->isEnabled());
-        u.HeaderBox()->setText("Club Dues");
-        u.FieldBox(1)->setChecked(true);
-        u.FieldBox(2)->setChecked(true);  // disabled: stays out
-        u.FormatButton(5)->setChecked(true);
-        settings = u.Settings();
-        u.accept();
+    QueueState<UserDataSettings::State>([&settings](UserDataSettings::State& s, const QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "User Data Report Control");
+        EXPECT_EQ(s.format, 3);
+        EXPECT_EQ(s.names[0], "Paid");
+        EXPECT_TRUE(s.usable[0]);
+        EXPECT_FALSE(s.usable[1]);
+        EXPECT_FALSE(s.usable[2]);
+        s.header = "Club Dues";
+        s.shown[0] = true;
+        s.shown[1] = true;  // cannot be used: stays out
+        s.format = 5;
+        settings = UserDataSettings::Text(s);
     });
     Trigger(Cmd::UserDataByFleet);
     EXPECT_EQ(settings, "5TFFFF");
@@ -317,4 +314,31 @@ TEST_F(ReportCommandsTest, UserDataReportAsksForItsSettings)
     DialogScript::Queue([](QDialog& d) { d.reject(); });
     view->OnCommand(Cmd::TotalUserData);
     EXPECT_EQ(doc->reportPages.GetCount(), 1);
+}
+
+TEST_F(ReportCommandsTest, TheScoreCommandTableRunsTheReportOfEachCommand)
+{
+    struct Case {
+        int id;
+        ScoreReportArgs args;
+        ReportStatus status;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {Cmd::SeriesScoreSel, {1, 0, ""}, kReportDone, {"laser"}},
+        {Cmd::ScoreOneFleet, {2, 0, ""}, kReportDone, {"topper"}},
+        {Cmd::GroupReport, {0, 0, "Juniors"}, kReportDone, {"Juniors"}},
+        {Cmd::SeriesCombinedList, {0, 0, "dinghies"}, kReportDone, {"Dinghies"}},
+        {Cmd::SeriesCombinedList, {0, 0, "Keelboats"}, kReportBadArgument, {}},
+        {Cmd::RaceSummarySel, {0, 1, ""}, kReportDone, {"summary_01"}},
+        {Cmd::RaceTopFinishers, {}, kReportBadArgument, {}},
+        {Cmd::EditRace, {}, kReportBadArgument, {}},  // not a report command
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> pages;
+        EXPECT_EQ(RunScoreReportCommand(*doc, c.id, c.args, &pages), c.status);
+        std::vector<std::string> names;
+        for (const std::string& p : pages) names.push_back(FromQ(QFileInfo(ToQ(p)).completeBaseName()));
+        EXPECT_EQ(names, c.pages);
+    }
 }

@@ -12,6 +12,8 @@
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
+#include "event/UpdateHint.h"
+#include "platform/DialogScript.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
@@ -158,8 +160,8 @@ bool CWendaxApp::ExitInstance()
 CWendaxView* CWendaxApp::CreateEventView(CWendaxDoc& doc)
 {
     auto* view = new CWendaxView(&doc);
-    connect(view, &CWendaxView::ActiveFleetsChanged, this, [this] { UpdateEventViews(2, 0); });
-    connect(view, &CWendaxView::RegistrationsChanged, this, [this] { UpdateEventViews(3, 0); });
+    connect(view, &CWendaxView::ActiveFleetsChanged, this, [this] { UpdateEventViews(kHintKindActiveFleets, 0); });
+    connect(view, &CWendaxView::RegistrationsChanged, this, [this] { UpdateEventViews(kHintKindRegistrations, 0); });
     connect(view, &CWendaxView::SaveRequested, this, [this, &doc] { m_docs->SaveDocument(doc); });
     connect(view, &CWendaxView::RaceEntryRequested, this, [this, &doc](int race) { OpenRaceEntry(doc, race); });
     connect(view, &CWendaxView::RaceStatusRequested, this, [this, &doc](int race) { OpenRaceStatus(doc, race); });
@@ -227,7 +229,7 @@ CRaceDoc* CWendaxApp::OpenRace(CWendaxDoc& event, int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(EventHint(kind, value));
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const
@@ -282,7 +284,7 @@ void CWendaxApp::OnReportView()
 void CWendaxApp::OnAppAbout()
 {
     AboutBox box(m_mainFrame.get());
-    box.exec();
+    DialogScript::Run(box);
 }
 
 bool CWendaxApp::PrintDocument(Document& doc)
@@ -331,7 +333,7 @@ bool CWendaxApp::OnCommand(int id)
     case Cmd::FilePrintSetup: {
         if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPageSetupDialog dlg(m_printer.get(), m_mainFrame.get());
-        dlg.exec();
+        DialogScript::Run(dlg);
         return true;
     }
     case Cmd::ReportView: OnReportView(); return true;

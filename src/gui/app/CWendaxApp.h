@@ -54,7 +54,7 @@ public:
     // Opens race `race` of `event` in a race entry / race status window (sharing an open document).
     CRaceDoc* OpenRaceEntry(CWendaxDoc& event, int race);
     CRaceDoc* OpenRaceStatus(CWendaxDoc& event, int race);
-    // Tells every open event of a change: hint kind * 65536 + value.
+    // Tells every open event of a change: the hint EventHint(kind, value).
     void UpdateEventViews(int kind, int value);
 
     // --- application commands ------------------------------------------------------

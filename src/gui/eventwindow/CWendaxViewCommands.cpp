@@ -107,7 +107,7 @@ bool CWendaxView::RuleHolds(int rule) const
     case EnableRule::SelectedFleetReports:
         return m_selectedFleet >= 1 && m_selectedFleet <= 26 && (doc->control[m_selectedFleet].flags & kSlotHasReports);
     case EnableRule::SelectedFleetDefined: return IsFleetDefined(*doc, m_selectedFleet);
-    case EnableRule::ExtendedScoring: return doc->OptionFlag(16) != 'F';
+    case EnableRule::ExtendedScoring: return doc->ExtendedScoring();
     case EnableRule::ReportPages: return !doc->reportPages.IsEmpty();
     }
     return false;
@@ -152,9 +152,9 @@ bool CWendaxView::OnCommand(int id)
 bool CWendaxView::AskRaceNumber()
 {
     RaceNumber dlg(this);
-    dlg.SetRace(m_selectedRace);
+    dlg.Fill(RaceNumberChoice::Load(m_selectedRace));
     if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
-    m_selectedRace = dlg.Race();
+    m_selectedRace = dlg.Result().race;
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The event document's model: defaults, the current event, slot lookups,
 // registration iterators, counting, collecting and the race file status.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "scoring/scoreTab.h"
 
@@ -242,9 +242,9 @@ TEST(CWendaxDoc, OptionFlagsOutsideTheTextAreExtended)
 {
     CWendaxDoc doc;
     doc.optionFlags = "XT";
-    EXPECT_EQ(doc.OptionFlag(20), '.');
-    doc.SetOptionFlag(5, 'B');
+    EXPECT_EQ(doc.OptionFlag(EventOption::ReportGroups), '.');
+    doc.SetOptionFlag(EventOption::RegBoatName, 'B');
     EXPECT_EQ(doc.optionFlags, "XT...B");
-    doc.SetOptionFlag(40, 'T');
+    doc.SetOptionFlag(static_cast<EventOption>(40), 'T');
     EXPECT_EQ(doc.optionFlags, "XT...B");
 }
