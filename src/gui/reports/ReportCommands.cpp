@@ -11,6 +11,7 @@
 #include "platform/DialogScript.h"
 #include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
+#include "reports/CustomReportCommands.h"
 #include "reports/PropertiesReport.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
@@ -258,4 +259,5 @@ void ConnectReportCommands()
 {
     ConnectListingReports();
     ConnectScoreReports();
+    ConnectCustomReportCommands();
 }
