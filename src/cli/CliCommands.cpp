@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "ComputeCli.h"
+#include "ImportCli.h"
 #include "ListingReportCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
@@ -50,6 +51,7 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"properties", {CliProperties}},
         {"portsmouth", {CliPortsmouth}},
         {"compute", {CliCompute, kCliNeedsRace}},
+        {"import", {CliImport, kCliNeedsFiles}},
         {"custom-registration", {CliNotAvailable, kCliNeedsName}},
         {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
         {"custom-series", {CliNotAvailable, kCliNeedsName}},
