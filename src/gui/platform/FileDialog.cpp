@@ -21,6 +21,12 @@ std::optional<QStringList> TakeNext()
     return next;
 }
 
+QString& NextFilter()
+{
+    static QString filter;
+    return filter;
+}
+
 }  // namespace
 
 void FileDialog::SetNextFileName(const QString& path)
@@ -30,7 +36,11 @@ void FileDialog::SetNextFileName(const QString& path)
 
 void FileDialog::SetNextFileNames(const QStringList& paths) { Queue().push_back(paths); }
 
-void FileDialog::Clear() { Queue().clear(); }
+void FileDialog::Clear()
+{
+    Queue().clear();
+    NextFilter().clear();
+}
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& filter, const QString& dir)
 {
@@ -39,11 +49,17 @@ QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const
 }
 
 QStringList FileDialog::GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
-                                         const QString& dir)
+                                         const QString& dir, QString* selectedFilter)
 {
-    if (auto next = TakeNext()) return *next;
-    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+    if (auto next = TakeNext()) {
+        if (selectedFilter) *selectedFilter = NextFilter().isEmpty() ? filter.section(";;", 0, 0) : NextFilter();
+        NextFilter().clear();
+        return *next;
+    }
+    return QFileDialog::getOpenFileNames(parent, title, dir, filter, selectedFilter);
 }
+
+void FileDialog::SetNextFilter(const QString& filter) { NextFilter() = filter; }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& fileName)
