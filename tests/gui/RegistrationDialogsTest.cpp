@@ -32,7 +32,7 @@ const char* const kEvent =
     "ConTrol;Options;B;16;T1;;2,1;\r\n"
     "ConTrol;Title;C;Keel;;keel;;\r\n"
     "ConTrol;FromList;;Lakeside YC;Harbor SC;\r\n"
-    "ConTrol;UserData;;Paid,B1,F,Paid;Shirt,I4,,size;Colour,R3,TFF,Red\\,White\\,Blue;;;Entry;\r\n"
+    "ConTrol;UserData;;Paid,B1,F,Paid;Shirt,I4,,size;Colour,R3,TFF,Red,White,Blue;;;Entry;\r\n"
     "ConTrol;PortsMouth;;LA;Laser;91.1,92.5,91.5,90.6,89.9;\r\n"
     "USA 101;Blue;A,Junior;Ann;Lakeside YC;;12 Road<br>Town;555;ann@x.org;T,M,TFF;;\r\n"
     "102;Red;B;Bob;Harbor SC;Laser,,LA;\r\n"

@@ -68,6 +68,7 @@ QWidget* BoatRegDialog::MakeBoatPage()
 
     m_fleets = Edit(3, page);
     m_fleets->setAlignment(Qt::AlignCenter);
+    m_fleets->setMaximumWidth(60);
     m_fleets->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z]*"), m_fleets));
     connect(m_fleets, &QLineEdit::textEdited, this, [this](const QString& t) {
         int cursor = m_fleets->cursorPosition();

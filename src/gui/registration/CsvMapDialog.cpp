@@ -35,7 +35,9 @@ CsvMapDialog::CsvMapDialog(const CsvColumnMap& map, QWidget* parent) : StateDial
     m_defaultFleet->setMaxLength(3);
     connect(m_defaultFleet, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_defaultFleet->setText(t.toUpper()); });
+    m_defaultFleet->setMinimumWidth(60);
     m_defaultGroup = new QLineEdit(m_defaults);
+    m_defaultGroup->setMinimumWidth(100);
     defaults->addRow("Default Fleet", m_defaultFleet);
     defaults->addRow("Default Report Group", m_defaultGroup);
     columns->addWidget(m_leftColumn, 0, 0);
