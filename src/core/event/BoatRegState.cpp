@@ -2,6 +2,7 @@
 #include "event/BoatRegState.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 #include "event/RegistrationIndex.h"
 #include "platform/Prompter.h"
 #include "records/SRecord.h"
@@ -10,18 +11,6 @@
 #include <cctype>
 
 namespace {
-
-// Positions of the event's option flags that the editor reads.
-enum : int {
-    kOptUserField1 = 4,
-    kOptBoatName = 5,
-    kOptGroup = 6,
-    kOptFrom = 7,
-    kOptContact1 = 8,
-    kOptContact2 = 9,
-    kOptContact3 = 10,
-    kOptUserData = 21,
-};
 
 std::string Trim(const std::string& s)
 {
@@ -80,8 +69,8 @@ bool BoatRegState::operator==(const BoatRegState& o) const
 BoatRegPages ChooseBoatRegPages(const CWendaxDoc& doc)
 {
     BoatRegPages p;
-    p.contact = doc.OptionFlag(kOptContact1) != 'F' || doc.OptionFlag(kOptContact2) != 'F' ||
-                doc.OptionFlag(kOptContact3) != 'F';
+    p.contact = doc.OptionFlag(EventOption::RegContactTab) != 'F' || doc.OptionFlag(EventOption::RegContact9) != 'F' ||
+                doc.OptionFlag(EventOption::RegContact10) != 'F';
     p.typeFlags = doc.control[0].eventType;
     for (int f = 1; f <= 26; ++f) {
         const evtControl& slot = doc.control[f];
@@ -90,7 +79,7 @@ BoatRegPages ChooseBoatRegPages(const CWendaxDoc& doc)
     p.handicap = (p.typeFlags & (kTypePortsmouth | kTypePhrfDistance)) != 0;
     bool anyUsed = false;
     for (const UserFieldDef& def : doc.userFields) anyUsed = anyUsed || UsedKind(def.kind);
-    p.userDefined = anyUsed && doc.OptionFlag(kOptUserData) == 'T';
+    p.userDefined = anyUsed && doc.OptionFlag(EventOption::UserDefinedData) == 'T';
     std::string tab = doc.userDataRest.GetStr(0);
     p.userTabName = tab.empty() ? "User Defined" : tab;
     return p;
@@ -112,7 +101,8 @@ std::string ContactLinesToText(const std::string& lines)
 std::string BoatRegTitle(const SRecord& reg)
 {
     if (reg.GetCount() == 0) return "Add Boat Registration";
-    return "Edit " + reg.GetStr(0) + " in Fleet " + reg.GetStr(2, 1) + " Skipper " + reg.GetStr(3);
+    return "Edit " + RegStr(reg, RegField::Boat) + " in Fleet " + RegStr(reg, kRegFleetLetters) + " Skipper " +
+           RegStr(reg, RegField::People);
 }
 
 BoatRegState NewBoatReg(const CWendaxDoc& doc)
@@ -128,15 +118,15 @@ void LoadBoatRegInto(BoatRegState& s, CWendaxDoc& doc, const BoatRegPages& pages
 {
     s.title = BoatRegTitle(reg);
     for (int i = 0; i < 5; ++i) {
-        std::string v = reg.GetStr(9, i + 1);
+        std::string v = RegStr(reg, RegUser(i + 1));
         if (!v.empty()) s.user[i] = ReplaceAll(v, "\\,", ",");
     }
-    s.sailNum = reg.GetStr(0);
-    s.boatName = reg.GetStr(1);
-    s.fleets = reg.GetStr(2, 1);
-    s.group = reg.GetStr(2, 2);
-    s.skipper = reg.GetStr(3);
-    s.from = reg.GetStr(4);
+    s.sailNum = RegStr(reg, RegField::Boat);
+    s.boatName = RegStr(reg, kRegBoatName);
+    s.fleets = RegStr(reg, kRegFleetLetters);
+    s.group = RegStr(reg, kRegRptGroup);
+    s.skipper = RegStr(reg, RegField::People);
+    s.from = RegStr(reg, kRegFrom);
     s.extra = !s.fleets.empty() && std::islower(static_cast<unsigned char>(s.fleets[0]));
     if (s.extra) s.fleets = Upper(s.fleets);
     s.division.clear();
@@ -146,12 +136,12 @@ void LoadBoatRegInto(BoatRegState& s, CWendaxDoc& doc, const BoatRegPages& pages
         while (!s.fleets.empty() && s.fleets.back() == digit) s.fleets.pop_back();
     }
     if (pages.contact) {
-        s.address = ContactTextToLines(reg.GetStr(6));
-        s.comment = ContactTextToLines(reg.GetStr(10));
-        s.phone = reg.GetStr(7);
-        s.eMail = reg.GetStr(8);
+        s.address = ContactTextToLines(RegStr(reg, kRegAddress));
+        s.comment = ContactTextToLines(RegStr(reg, kRegComment));
+        s.phone = RegStr(reg, kRegPhone);
+        s.eMail = RegStr(reg, kRegEMail);
     }
-    if (pages.handicap) s.handicap.Read(reg.GetStr(5), &doc.portsmouth);
+    if (pages.handicap) s.handicap.Read(RegStr(reg, RegField::BoatType), &doc.portsmouth);
 }
 
 BoatRegState LoadBoatReg(CWendaxDoc& doc, const BoatRegPages& pages, const SRecord& reg)
@@ -184,7 +174,7 @@ DialogCheck ValidateBoatReg(const CWendaxDoc& doc, const BoatRegPages& pages, co
                 others.clear();
                 break;
             }
-            std::string letters = Upper(match->GetStr(2, 1));
+            std::string letters = Upper(RegStr(*match, kRegFleetLetters));
             if (letters.find_first_of(pageFleets) != std::string::npos)
                 return Refuse(F::kSailNum, token + " is Already registered in class " + letters, true);
             others += letters + " ";
@@ -200,11 +190,12 @@ DialogCheck ValidateBoatReg(const CWendaxDoc& doc, const BoatRegPages& pages, co
     }
 
     if (Trim(s.skipper).empty()) return Refuse(F::kSkipper, "The Skipper Name is required", true);
-    if (doc.OptionFlag(kOptBoatName) == 'B' && s.boatName.empty())
+    if (doc.OptionFlag(EventOption::RegBoatName) == 'B' && s.boatName.empty())
         return Refuse(F::kBoatName, "The Boat Name/Number is required", true);
-    if (doc.OptionFlag(kOptGroup) == 'B' && s.group.empty())
+    if (doc.OptionFlag(EventOption::RegReportGroup) == 'B' && s.group.empty())
         return Refuse(F::kGroup, "The Group Name is required", true);
-    if (doc.OptionFlag(kOptFrom) == 'B' && s.from.empty()) return Refuse(F::kFrom, "The From Name is required", true);
+    if (doc.OptionFlag(EventOption::RegFromClub) == 'B' && s.from.empty())
+        return Refuse(F::kFrom, "The From Name is required", true);
 
     if (pages.handicap && (pages.typeFlags & kTypePhrfDistance)) {
         // The box takes -30 to 400 only; a value from elsewhere gets the box's own message.
@@ -217,30 +208,30 @@ DialogCheck ValidateBoatReg(const CWendaxDoc& doc, const BoatRegPages& pages, co
 
 void SaveBoatReg(const BoatRegPages& pages, const BoatRegState& s, SRecord& reg)
 {
-    reg.Set(0, Trim(s.sailNum));
-    reg.Set(1, Trim(s.boatName));
+    RegSet(reg, RegField::Boat, Trim(s.sailNum));
+    RegSet(reg, kRegBoatName, Trim(s.boatName));
     std::string fleets = Upper(s.fleets);
     if (s.extra)
         for (char& c : fleets) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     fleets += s.division;
     if (!s.group.empty()) fleets += "," + s.group;
-    reg.Set(2, fleets);
-    reg.Set(3, Trim(s.skipper));
+    RegSet(reg, kRegFleet, fleets);
+    RegSet(reg, RegField::People, Trim(s.skipper));
     std::string from = s.from;
     size_t comma = from.find(',');
     if (comma != std::string::npos && comma > 0) from.resize(comma);
-    reg.Set(4, Trim(from));
+    RegSet(reg, kRegFrom, Trim(from));
 
     if (pages.contact) {
-        reg.Set(6, ContactLinesToText(s.address));
-        if (!s.phone.empty()) reg.Set(7, s.phone);
-        if (!s.eMail.empty()) reg.Set(8, s.eMail);
-        reg.Set(10, ContactLinesToText(s.comment));
+        RegSet(reg, kRegAddress, ContactLinesToText(s.address));
+        if (!s.phone.empty()) RegSet(reg, kRegPhone, s.phone);
+        if (!s.eMail.empty()) RegSet(reg, kRegEMail, s.eMail);
+        RegSet(reg, kRegComment, ContactLinesToText(s.comment));
     }
-    if (pages.handicap) reg.Set(5, s.handicap.Write());
+    if (pages.handicap) RegSet(reg, RegField::BoatType, s.handicap.Write());
 
-    reg.Set(9, "");
-    for (int i = 0; i < 5; ++i) reg.SetSub(9, i + 1, ReplaceAll(s.user[i], ",", "\\,"));
+    RegSet(reg, RegField::User, "");
+    for (int i = 0; i < 5; ++i) RegSet(reg, RegUser(i + 1), ReplaceAll(s.user[i], ",", "\\,"));
 }
 
 bool SailNumberLeft(BoatRegState& s, CWendaxDoc& doc, const BoatRegPages& pages)

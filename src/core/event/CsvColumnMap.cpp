@@ -1,5 +1,6 @@
 #include "event/CsvColumnMap.h"
 
+#include "event/RegField.h"
 #include "event/CsvText.h"
 #include "platform/Prompter.h"
 
@@ -10,16 +11,33 @@ namespace {
 
 struct FieldEntry {
     const char* name;
-    int field;
-    int sub;  // 0 the whole field
+    RegItem item;
 };
 
+// The skipper column fills the whole field (a crew column may follow as subfield 2).
 const FieldEntry kEntries[CsvColumnMap::kNames] = {
-    {"Skip Column", -1, 0}, {"sailNum", 0, 1},  {"boatName", 1, 0}, {"regFleet", 2, 0}, {"rptGroup", 2, 2},
-    {"skipperName", 3, 0},  {"crewName", 3, 2}, {"From", 4, 0},     {"altNum", 0, 2},   {"bowNum", 0, 2},
-    {"boatType", 5, 1},     {"PHRF", 5, 2},     {"Napy", 5, 3},     {"Address", 6, 0},  {"phoneNum", 7, 0},
-    {"eMail", 8, 0},        {"User1", 9, 1},    {"User2", 9, 2},    {"User3", 9, 3},    {"User4", 9, 4},
-    {"User5", 9, 5},        {"Comment", 10, 0},
+    {"Skip Column", kRegFleet},  // never stored
+    {"sailNum", kRegSailNum},
+    {"boatName", kRegBoatName},
+    {"regFleet", kRegFleet},
+    {"rptGroup", kRegRptGroup},
+    {"skipperName", RegField::People},
+    {"crewName", kRegCrew},
+    {"From", kRegFrom},
+    {"altNum", kRegAltNum},
+    {"bowNum", kRegAltNum},
+    {"boatType", kRegBoatType},
+    {"PHRF", kRegPhrf},
+    {"Napy", kRegNapy},
+    {"Address", kRegAddress},
+    {"phoneNum", kRegPhone},
+    {"eMail", kRegEMail},
+    {"User1", RegUser(1)},
+    {"User2", RegUser(2)},
+    {"User3", RegUser(3)},
+    {"User4", RegUser(4)},
+    {"User5", RegUser(5)},
+    {"Comment", kRegComment},
 };
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
@@ -34,8 +52,8 @@ const char* CsvColumnMap::Name(int number) { return number >= 0 && number < kNam
 
 void CsvColumnMap::Target(int number, int& field, int& sub)
 {
-    field = number > 0 && number < kNames ? kEntries[number].field : -1;
-    sub = number > 0 && number < kNames ? kEntries[number].sub : 0;
+    field = number > 0 && number < kNames ? kEntries[number].item.Index() : -1;
+    sub = number > 0 && number < kNames ? kEntries[number].item.sub : 0;
 }
 
 int CsvColumnMap::FindPrefix(std::string_view text)
@@ -107,8 +125,8 @@ void CsvColumnMap::Accept(const CsvMapState& state)
 {
     m_state = state;
     m_default.RemoveAll();
-    m_default.Set(2, state.defaultFleet);
-    if (!state.defaultGroup.empty()) m_default.SetSub(2, 2, state.defaultGroup);
+    RegSet(m_default, kRegFleet, state.defaultFleet);
+    if (!state.defaultGroup.empty()) RegSet(m_default, kRegRptGroup, state.defaultGroup);
     m_dataStart = 0;
     for (int line = CsvMapState::kHeadLines - 1; line >= 0; --line) {
         if (!state.header[line]) continue;

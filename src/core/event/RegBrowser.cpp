@@ -1,5 +1,6 @@
 #include "event/RegBrowser.h"
 
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 
 #include <algorithm>
@@ -43,9 +44,9 @@ std::string RegBrowser::RowText(int k, int column) const
     const SRecord* r = Row(k);
     if (!r) return {};
     switch (column) {
-    case 0: return r->GetStr(0);
-    case 1: return r->GetStr(2);
-    case 2: return r->GetStr(3);
+    case 0: return RegStr(*r, RegField::Boat);
+    case 1: return RegStr(*r, kRegFleet);
+    case 2: return RegStr(*r, RegField::People);
     default: return {};
     }
 }

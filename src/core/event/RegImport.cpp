@@ -1,5 +1,6 @@
 #include "event/RegImport.h"
 
+#include "event/RegField.h"
 #include "event/BoatRegState.h"
 #include "event/CWendaxDoc.h"
 #include "event/CsvColumnMap.h"
@@ -71,7 +72,7 @@ int RegImport::LoadFile(const std::string& path, int source, const MapDialog& ma
             more = cand->ReadLine(in) >= 0;
             if (cand->Equals("ConTrol", 0)) cand->RemoveAll();
         }
-        std::string letters = Upper(cand->GetStr(2, 1));
+        std::string letters = Upper(RegStr(*cand, kRegFleetLetters));
         bool keep = cand->GetCount() >= 2 && (letters.empty() || letters.find_first_of(active) != std::string::npos);
         if (keep) {
             csvtext::MakeRecordSafe(*cand);
@@ -90,7 +91,7 @@ void RegImport::EnterEvent(SRecord* reg)
 {
     csvtext::MakeRecordSafe(*reg);
     m_doc.registrations.Add(reg);
-    m_doc.CountRegistration(reg->GetStr(2, 1).c_str(), +1);
+    m_doc.CountRegistration(RegStr(*reg, kRegFleetLetters).c_str(), +1);
     m_doc.SetModified(true);
     m_index.Add(reg);
 }
@@ -107,7 +108,7 @@ SRecord* RegImport::NewBoat() const
 {
     auto* reg = new SRecord();
     std::string active = m_doc.RebuildActiveFleets();
-    if (active.size() == 1) reg->Set(2, active);
+    if (active.size() == 1) RegSet(*reg, kRegFleet, active);
     return reg;
 }
 
@@ -123,7 +124,8 @@ RegImportSummary RegImport::LoadAll()
         std::vector<std::string> warnings;
         DialogCheck problem = ValidateBoatReg(m_doc, pages, state, cand, &m_index, &warnings);
         if (problem) {
-            summary.refused.push_back({cand->GetStr(0) + " " + cand->GetStr(3), problem->message});
+            summary.refused.push_back(
+                {RegStr(*cand, RegField::Boat) + " " + RegStr(*cand, RegField::People), problem->message});
             ++i;
             continue;
         }

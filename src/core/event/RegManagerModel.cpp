@@ -1,5 +1,6 @@
 #include "event/RegManagerModel.h"
 
+#include "event/RegField.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 
@@ -28,18 +29,18 @@ std::string RegManagerModel::Title() const
     return std::string("Manage Registration - Fleet") + (m_presetCount == 1 ? ' ' : 's') + " " + m_presetText;
 }
 
-void RegManagerModel::BeginEdit(SRecord& reg) { m_doc.CountRegistration(reg.GetStr(2, 1).c_str(), -1); }
+void RegManagerModel::BeginEdit(SRecord& reg) { m_doc.CountRegistration(RegStr(reg, kRegFleetLetters).c_str(), -1); }
 
 void RegManagerModel::EndEdit(SRecord& reg, bool ok)
 {
-    m_doc.CountRegistration(reg.GetStr(2, 1).c_str(), +1);
+    m_doc.CountRegistration(RegStr(reg, kRegFleetLetters).c_str(), +1);
     if (ok) m_doc.SetModified(true);
 }
 
 SRecord* RegManagerModel::NewBoat() const
 {
     auto* reg = new SRecord();
-    if (m_presetCount == 1) reg->Set(2, m_presetText);
+    if (m_presetCount == 1) RegSet(*reg, kRegFleet, m_presetText);
     return reg;
 }
 
@@ -48,7 +49,7 @@ void RegManagerModel::Added(SRecord* reg)
     SetPosition(m_view.Add(reg));
     m_doc.registrations.Add(reg);
     m_doc.SetModified(true);
-    m_doc.CountRegistration(reg->GetStr(2, 1).c_str(), +1);
+    m_doc.CountRegistration(RegStr(*reg, kRegFleetLetters).c_str(), +1);
 }
 
 bool RegManagerModel::NeedsSortOrder() const { return m_doc.regSortType == 0; }
@@ -65,10 +66,10 @@ bool RegManagerModel::Delete()
 {
     SRecord* reg = Row(0);
     if (!reg) return false;
-    std::string text =
-        "Sail=" + reg->GetStr(0) + " Skipper=" + reg->GetStr(3) + "\nAre you sure you want to delete this boat?";
+    std::string text = "Sail=" + RegStr(*reg, RegField::Boat) + " Skipper=" + RegStr(*reg, RegField::People) +
+                       "\nAre you sure you want to delete this boat?";
     if (ShowMessage(text, MsgButtons::OkCancel, MsgIcon::Question, 1) != MsgAnswer::Ok) return false;
-    m_doc.CountRegistration(reg->GetStr(2, 1).c_str(), -1);
+    m_doc.CountRegistration(RegStr(*reg, kRegFleetLetters).c_str(), -1);
     m_view.Take(m_position);
     int i = m_doc.registrations.IndexOf(reg);
     if (i >= 0) {

@@ -76,14 +76,14 @@ QWidget* BoatRegDialog::MakeBoatPage()
         m_fleets->setCursorPosition(cursor);
     });
     m_extra = new QCheckBox("Extra Registration", page);
-    m_extra->setEnabled(m_doc.control[0].nameOptions.empty() || m_doc.control[0].nameOptions[0] != 'F');
+    m_extra->setEnabled(m_doc.control[0].NameOptionAt(NameOption::Extras) != 'F');
     auto* fleetRow = new QHBoxLayout;
     fleetRow->addWidget(m_fleets);
     fleetRow->addWidget(m_extra);
     form->addRow("Fleet(s)", fleetRow);
 
     m_boatName = Edit(40, page);
-    m_boatName->setEnabled(m_doc.OptionFlag(5) != 'F');
+    m_boatName->setEnabled(m_doc.OptionFlag(EventOption::RegBoatName) != 'F');
     form->addRow("Boat Name", m_boatName);
 
     m_group = new QComboBox(page);
@@ -98,7 +98,7 @@ QWidget* BoatRegDialog::MakeBoatPage()
     m_from = new QComboBox(page);
     m_from->setEditable(true);
     m_from->lineEdit()->setMaxLength(50);
-    m_from->setEnabled(m_doc.OptionFlag(7) != 'F');
+    m_from->setEnabled(m_doc.OptionFlag(EventOption::RegFromClub) != 'F');
     if (m_from->isEnabled())
         for (int i = 0; i < m_doc.fromList.GetCount(); ++i) m_from->addItem(ToQ(m_doc.fromList.GetStr(i)));
     form->addRow("From / Club", m_from);
@@ -113,7 +113,7 @@ QWidget* BoatRegDialog::MakeBoatPage()
     form->addRow(divisionLabel, m_division);
 
     const UserFieldDef& u1 = m_doc.userFields[0];
-    if (m_doc.OptionFlag(4) != 'F' && u1.kind != ' ') {
+    if (m_doc.OptionFlag(EventOption::RegUserDef1) != 'F' && u1.kind != ' ') {
         auto* frame = new QGroupBox(ToQ(u1.name), page);
         auto* inner = new QVBoxLayout(frame);
         m_user1 = UserValueControl::Make(u1, frame);
@@ -335,7 +335,7 @@ void BoatRegDialog::FleetsChanged()
     m_group->clear();
     std::vector<std::string> groups = ReportGroupsFor(m_doc, FromQ(m_fleets->text().trimmed()));
     for (const std::string& g : groups) m_group->addItem(ToQ(g));
-    const bool enabled = !groups.empty() || m_doc.OptionFlag(6) != 'F';
+    const bool enabled = !groups.empty() || m_doc.OptionFlag(EventOption::RegReportGroup) != 'F';
     m_group->setEnabled(enabled);
     m_groupLabel->setEnabled(enabled);
     m_group->setCurrentText(keep);

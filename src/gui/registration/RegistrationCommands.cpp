@@ -14,7 +14,7 @@ namespace {
 // The registrations changed: every event window redraws.
 void RegistrationsChanged(CWendaxView& v)
 {
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(3, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(kHintKindRegistrations, 0);
     v.update();
 }
 

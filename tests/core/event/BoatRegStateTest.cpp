@@ -143,9 +143,9 @@ TEST_F(BoatRegStateTest, NewBoatShowsTheUsedFieldsDefaultsAndLoadKeepsThemWhenTh
 
 TEST_F(BoatRegStateTest, ChecksInOrderWithMessageAndFocus)
 {
-    doc.SetOptionFlag(5, 'B');
-    doc.SetOptionFlag(6, 'B');
-    doc.SetOptionFlag(7, 'B');
+    doc.SetOptionFlag(EventOption::RegBoatName, 'B');
+    doc.SetOptionFlag(EventOption::RegReportGroup, 'B');
+    doc.SetOptionFlag(EventOption::RegFromClub, 'B');
     using F = BoatRegState;
     struct Case {
         std::function<void(BoatRegState&)> edit;
@@ -227,17 +227,18 @@ TEST_F(BoatRegStateTest, PagesFollowTheEventOptionsAndActiveFleetTypes)
     EXPECT_TRUE(pages.handicap);  // fleet B is a Portsmouth fleet with its own options
     EXPECT_EQ(pages.typeFlags, 16);
     EXPECT_TRUE(pages.userDefined);
-    doc.SetOptionFlag(21, 'F');
+    doc.SetOptionFlag(EventOption::UserDefinedData, 'F');
     EXPECT_FALSE(ChooseBoatRegPages(doc).userDefined);
-    doc.SetOptionFlag(21, 'T');
-    for (int p : {8, 9, 10}) doc.SetOptionFlag(p, 'F');
+    doc.SetOptionFlag(EventOption::UserDefinedData, 'T');
+    for (EventOption p : {EventOption::RegContactTab, EventOption::RegContact9, EventOption::RegContact10})
+        doc.SetOptionFlag(p, 'F');
     doc.control[2].flags &= ~kSlotActive;
     BoatRegPages p = ChooseBoatRegPages(doc);
     EXPECT_FALSE(p.contact);
     EXPECT_FALSE(p.handicap);
     EXPECT_TRUE(p.userDefined);
     EXPECT_EQ(p.userTabName, "Tab Name");
-    doc.SetOptionFlag(9, '.');
+    doc.SetOptionFlag(EventOption::RegContact9, '.');
     EXPECT_TRUE(ChooseBoatRegPages(doc).contact);
 }
 
