@@ -90,6 +90,8 @@ void BM_ManagerFindLast(benchmark::State& state)
     RegManagerModel manager(doc, 0);
     const std::string last = manager.List().GetRecord(manager.Last())->GetStr(0, 1);
     for (auto _ : state) benchmark::DoNotOptimize(manager.Find({last, 0, false}));
+    state.counters["position"] = manager.Position();
+    state.counters["last"] = manager.Last();
 }
 BENCHMARK(BM_ManagerFindLast)->Unit(benchmark::kMicrosecond);
 
