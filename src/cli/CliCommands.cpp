@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "ComputeCli.h"
+#include "CustomReportCli.h"
 #include "ImportCli.h"
 #include "ListingReportCli.h"
 #include "ScoreReportCli.h"
@@ -52,9 +53,9 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"portsmouth", {CliPortsmouth}},
         {"compute", {CliCompute, kCliNeedsRace}},
         {"import", {CliImport, kCliNeedsFiles}},
-        {"custom-registration", {CliNotAvailable, kCliNeedsName}},
-        {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
-        {"custom-series", {CliNotAvailable, kCliNeedsName}},
+        {"custom-registration", {CliCustomRegistration, kCliNeedsName}},
+        {"custom-race", {CliCustomRace, kCliNeedsRace | kCliNeedsName}},
+        {"custom-series", {CliCustomSeries, kCliNeedsName}},
     };
     return table;
 }

@@ -1,6 +1,5 @@
 #include "registration/RegistrationCommands.h"
 
-#include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
 #include "event/CWendaxDoc.h"
 #include "eventwindow/CWendaxView.h"
@@ -14,7 +13,7 @@ namespace {
 // The registrations changed: every event window redraws.
 void RegistrationsChanged(CWendaxView& v)
 {
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(kHintKindRegistrations, 0);
+    emit v.RegistrationsChanged();
     v.update();
 }
 
