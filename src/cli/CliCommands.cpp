@@ -2,6 +2,7 @@
 
 #include "ComputeCli.h"
 #include "CustomReportCli.h"
+#include "ImportCli.h"
 #include "ListingReportCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
@@ -51,6 +52,7 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"properties", {CliProperties}},
         {"portsmouth", {CliPortsmouth}},
         {"compute", {CliCompute, kCliNeedsRace}},
+        {"import", {CliImport, kCliNeedsFiles}},
         {"custom-registration", {CliCustomRegistration, kCliNeedsName}},
         {"custom-race", {CliCustomRace, kCliNeedsRace | kCliNeedsName}},
         {"custom-series", {CliCustomSeries, kCliNeedsName}},

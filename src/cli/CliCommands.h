@@ -27,7 +27,7 @@ struct CliContext {
 using CliHandler = int (*)(CliContext& ctx);
 
 // What a command needs on its command line.
-enum : unsigned { kCliNeedsArgument = 0x1, kCliNeedsRace = 0x2, kCliNeedsName = 0x4 };
+enum : unsigned { kCliNeedsArgument = 0x1, kCliNeedsRace = 0x2, kCliNeedsName = 0x4, kCliNeedsFiles = 0x8 };
 
 struct CliCommand {
     CliHandler handler;

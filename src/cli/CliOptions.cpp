@@ -33,8 +33,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
             o.quiet = true;
             continue;
         }
-        const bool takesValue =
-            a == "--active" || a == "--fleet" || a == "--race" || a == "--name" || a == "--settings" || a == "--header";
+        const bool takesValue = a == "--active" || a == "--fleet" || a == "--race" || a == "--name" ||
+                                a == "--settings" || a == "--header" || a == "--columns";
         if (!takesValue) {
             error = "unknown option " + a;
             return false;
@@ -68,6 +68,8 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
             o.race = n;
         } else if (a == "--name") {
             o.name = v;
+        } else if (a == "--columns") {
+            o.columns = v;
         } else if (a == "--settings") {
             o.settings = v;
         } else {
@@ -84,6 +86,14 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
     if (!cmd) {
         error = "unknown command " + o.command;
         return false;
+    }
+    if (cmd->needs & kCliNeedsFiles) {
+        if (positional.size() < 3) {
+            error = o.command + " needs at least one file";
+            return false;
+        }
+        o.files.assign(positional.begin() + 2, positional.end());
+        return true;
     }
     size_t expected = (cmd->needs & kCliNeedsArgument) ? 3 : 2;
     if (positional.size() < expected) {
@@ -128,6 +138,8 @@ const char* CliUsage()
            "  properties        report properties (--total: with every active fleet)\n"
            "  portsmouth        Portsmouth report\n"
            "  compute           compute finishes of race --race N and save it\n"
+           "  import FILE...    import registrations from .evt, .ref and .csv files\n"
+           "                    (--fleet X, --name G: default fleet and group; --columns LIST)\n"
            "  custom-registration, custom-race, custom-series\n"
            "                    run the custom report layout --name L (race kind with --race N;\n"
            "                    --fleet X: the fleet a level-less series or race body uses)\n"
@@ -139,5 +151,6 @@ const char* CliUsage()
            "  --total           the \"Total ...\" form of a report\n"
            "  --settings S      user-data report settings (default 3TTTTT)\n"
            "  --header TEXT     user-data report header\n"
-           "  --quiet           do not print message texts\n";
+           "  --quiet           do not print message texts\n"
+           "  --columns LIST    CSV import: field names of columns A, B, ... (skip: not imported)\n";
 }

@@ -8,15 +8,17 @@
 struct CliOptions {
     std::string eventPath;
     std::string command;
-    std::string commandArg;             // OUT.evt of "save"
-    std::optional<std::string> active;  // --active: exactly these fleets are active
-    char fleet = 0;                     // --fleet, upper case; 0 when not given
-    int race = 0;                       // --race 1 to 99; 0 when not given
-    std::optional<std::string> name;    // --name
-    bool total = false;                 // --total
-    std::string settings = "3TTTTT";    // --settings, user-data report settings
-    std::string header;                 // --header, user-data report header
-    bool quiet = false;                 // --quiet
+    std::string commandArg;              // OUT.evt of "save"
+    std::vector<std::string> files;      // FILE... of "import"
+    std::optional<std::string> active;   // --active: exactly these fleets are active
+    char fleet = 0;                      // --fleet, upper case; 0 when not given
+    int race = 0;                        // --race 1 to 99; 0 when not given
+    std::optional<std::string> name;     // --name
+    bool total = false;                  // --total
+    std::string settings = "3TTTTT";     // --settings, user-data report settings
+    std::string header;                  // --header, user-data report header
+    bool quiet = false;                  // --quiet
+    std::optional<std::string> columns;  // --columns, CSV import column names
 };
 
 // Parses the arguments after the program name. On a usage error returns false

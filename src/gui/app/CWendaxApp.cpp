@@ -9,6 +9,7 @@
 #include "raceentry/RaceRecordsView.h"
 #include "mail/MailCommands.h"
 #include "reports/ReportCommands.h"
+#include "registration/RegistrationCommands.h"
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
@@ -132,6 +133,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     RegisterReportWindow(*m_docs->Template(kReportType));
     MailCommands::Connect();
     ConnectReportCommands();
+    ConnectRegistrationCommands();
     // Without a window manager (a bare X server) "maximised" is only a wish: give the
     // frame the screen's working area as well, so it opens full size everywhere.
     if (QScreen* screen = QGuiApplication::primaryScreen()) m_mainFrame->setGeometry(screen->availableGeometry());

@@ -24,15 +24,23 @@ std::optional<QStringList> TakeNext()
 }
 
 // A file dialog run like every other dialog (so that screenshots can show it and
-// scripted runs cancel it); the files chosen, none when cancelled.
+// scripted runs cancel it); the files chosen, none when cancelled. `selectedFilter`
+// receives the file type the user chose.
 QStringList Run(QWidget* parent, const QString& title, const QString& dir, const QString& filter,
-                QFileDialog::FileMode mode, QFileDialog::AcceptMode accept)
+                QFileDialog::FileMode mode, QFileDialog::AcceptMode accept, QString* selectedFilter = nullptr)
 {
     QFileDialog dialog(parent, title, dir, filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(accept);
     if (DialogScript::Run(dialog) != QDialog::Accepted) return {};
+    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles();
+}
+
+QString& NextFilter()
+{
+    static QString filter;
+    return filter;
 }
 
 }  // namespace
@@ -44,7 +52,11 @@ void FileDialog::SetNextFileName(const QString& path)
 
 void FileDialog::SetNextFileNames(const QStringList& paths) { Queue().push_back(paths); }
 
-void FileDialog::Clear() { Queue().clear(); }
+void FileDialog::Clear()
+{
+    Queue().clear();
+    NextFilter().clear();
+}
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& filter, const QString& dir)
 {
@@ -53,11 +65,17 @@ QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const
 }
 
 QStringList FileDialog::GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
-                                         const QString& dir)
+                                         const QString& dir, QString* selectedFilter)
 {
-    if (auto next = TakeNext()) return *next;
-    return Run(parent, title, dir, filter, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
+    if (auto next = TakeNext()) {
+        if (selectedFilter) *selectedFilter = NextFilter().isEmpty() ? filter.section(";;", 0, 0) : NextFilter();
+        NextFilter().clear();
+        return *next;
+    }
+    return Run(parent, title, dir, filter, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen, selectedFilter);
 }
+
+void FileDialog::SetNextFilter(const QString& filter) { NextFilter() = filter; }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& fileName)

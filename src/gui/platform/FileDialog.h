@@ -16,8 +16,12 @@ public:
 
     static QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& dir = QString());
+    // `selectedFilter`, when given, receives the file type the user chose (the first
+    // type when the names were queued).
     static QStringList GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
-                                        const QString& dir = QString());
+                                        const QString& dir = QString(), QString* selectedFilter = nullptr);
+    // The next queued names come with this file type chosen.
+    static void SetNextFilter(const QString& filter);
     static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& fileName = QString());
 };
