@@ -32,3 +32,10 @@ struct BoatIdState {
 // nothing to look up.
 IdCheck CheckBoatId(BoatIdState& s, SRtable& table, bool startAllowed, int idField, int fleetsField,
                     DialogCheck* problem);
+
+// The boat ids of a boat id table (sail and alternate numbers, today's sails), sorted
+// ignoring case, without repeats: what the boat id box completes from.
+std::vector<std::string> CompletionIds(const SRtable& table);
+// The id that completes `typed`: the only id beginning with it (ignoring case); "" when
+// `typed` is an id itself, or when no id or more than one begins with it.
+std::string CompleteId(const std::vector<std::string>& sortedIds, const std::string& typed);

@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/OpenRaceDocs.h"
 #include "app/RaceRecordsView.h"
+#include "raceentry/CRaceView.h"
 #include "app/mail/MailCommands.h"
 #include "app/ReportCommands.h"
 #include "docview/CChildFrame.h"
@@ -68,6 +69,7 @@ CWendaxApp::~CWendaxApp()
     AppPrompter().SetParent(nullptr);
     SetPrompter(nullptr);
     if (g_app == this) g_app = nullptr;
+    CRaceView::closeDocument = nullptr;
 }
 
 CWendaxApp* CWendaxApp::Instance() { return g_app; }
@@ -100,8 +102,13 @@ void CWendaxApp::RegisterTemplates()
         };
         t.openDocument = [](Document& d, const std::string& path) { return static_cast<CRaceDoc&>(d).OpenFile(path); };
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
-        // Until the race entry and status views are connected, a read-only list of the records stands in.
-        t.createView = [id](Document& d) -> CView* { return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id); };
+        // The race entry window; until the race status display is connected, a read-only list
+        // of the records stands in for it.
+        t.createView = [id](Document& d) -> CView* {
+            CWendaxDoc* event = CWendaxDoc::Current();
+            if (id == kRaceEntryType && event) return new CRaceView(static_cast<CRaceDoc*>(&d), *event);
+            return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id);
+        };
     };
     raceType(kRaceEntryType, "Race Result Editor\nRace File\n");
     raceType(kRaceStatusType, "Race Status Display + Edit\nRace File\n");
@@ -114,6 +121,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     std::setlocale(LC_NUMERIC, "C");
     m_docs->Recent().Load();
     RegisterTemplates();
+    CRaceView::closeDocument = [this](Document& d) { m_docs->CloseDocument(d, false); };
     m_mainFrame = std::make_unique<CMainFrame>(*this);
     if (!m_mainFrame->Create()) {
         m_mainFrame.reset();

@@ -375,3 +375,21 @@ TEST(RecordDialogs, PastedSeparatorsAndLineBreaksCannotBreakTheRaceFile)
 }
 
 }  // namespace
+
+TEST(BoatIdCompletion, CompletesOnlyAnUnambiguousPrefix)
+{
+    SRtable table;
+    SRecord regs[] = {SRecord("101;;A;"), SRecord("102;;A;"), SRecord("10;;A;"), SRecord("GBR 7,usa 9;;B;"),
+                      SRecord("2001;;C;")};
+    for (SRecord& r : regs) table.Add(&r);
+    const std::vector<std::string> ids = CompletionIds(table);
+    EXPECT_EQ(ids, (std::vector<std::string>{"10", "101", "102", "2001", "GBR 7", "usa 9"}));
+    EXPECT_EQ(CompleteId(ids, "1"), "");   // 10, 101 and 102
+    EXPECT_EQ(CompleteId(ids, "10"), "");  // an id itself, though 101 begins with it
+    EXPECT_EQ(CompleteId(ids, "2"), "2001");
+    EXPECT_EQ(CompleteId(ids, "gb"), "GBR 7");
+    EXPECT_EQ(CompleteId(ids, "US"), "usa 9");
+    EXPECT_EQ(CompleteId(ids, "3"), "");
+    EXPECT_EQ(CompleteId(ids, ""), "");
+    table.Clear();
+}
