@@ -9,6 +9,7 @@
 #include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/CRaceView.h"
+#include "reports/RptFile.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -194,8 +195,7 @@ TEST_F(RaceEntryKeyboard, ThreeFleetsFromTheKeyboardEqualTheHandWrittenFile)
     k.Press(Qt::Key_K, Qt::ControlModifier);
     k.Type("B");
     k.Press(Qt::Key_Return);
-    k.Press(Qt::Key_Down);
-    k.Press(Qt::Key_Space);
+    k.Press(Qt::Key_Space);  // the list starts on its first boat
     k.Press(Qt::Key_Down);
     k.Press(Qt::Key_Space);
     k.Press(Qt::Key_Return);
@@ -215,7 +215,14 @@ TEST_F(RaceEntryKeyboard, ThreeFleetsFromTheKeyboardEqualTheHandWrittenFile)
     const std::string saved = ReadText(Path("club.r01"));
     EXPECT_EQ(saved, kHandWritten);
 
-    // The series pages scored from the entered file and from the hand-written one.
+    // The series pages scored from the entered file and from the hand-written one (at
+    // the same report time).
+    const ReportClock previous = RptFile::SetDefaultClock([] {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mday = 1;
+        return t;
+    });
     View(event)->OnCommand(Cmd::ScoreActiveFleets);
     std::vector<std::string> entered;
     for (const char* page : {"laser.htm", "topper.htm", "keel.htm"}) entered.push_back(ReadText(Path(page)));
@@ -226,6 +233,7 @@ TEST_F(RaceEntryKeyboard, ThreeFleetsFromTheKeyboardEqualTheHandWrittenFile)
         EXPECT_FALSE(entered[i].empty()) << page;
         EXPECT_EQ(ReadText(Path(page)), entered[i++]) << page;
     }
+    RptFile::SetDefaultClock(previous);
 }
 
 }  // namespace

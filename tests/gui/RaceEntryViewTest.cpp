@@ -10,6 +10,7 @@
 #include "setup/select_fleet.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -47,7 +47,6 @@ CRaceView::CRaceView(CRaceDoc* doc, CWendaxDoc& event, QWidget* parent)
         {kFleetCheckin, "Fleet Checkin", QKeySequence("Ctrl+K")},
         {kFleetStart, "Fleet &Start", QKeySequence("Ctrl+T")},
         {kBoatFinish, "Boat &Finish", QKeySequence("Ctrl+B")},
-        {kCancel, "Cancel - No Change", QKeySequence()},
     };
     for (const auto& a : actions) {
         QAction* action = m_toolbar->addAction(QString(a.caption).remove('&'));
@@ -111,19 +110,28 @@ CRaceView::CRaceView(CRaceDoc* doc, CWendaxDoc& event, QWidget* parent)
     m_next = new QPushButton("&Next", this);
     m_compute = new QPushButton("Compute Handicaps", this);
     m_done = new QPushButton("O&k - Done", this);
+    auto* cancel = new QPushButton("Cancel - No Change", this);
     m_pos = new QLabel(this);
-    for (QPushButton* b : {m_find, m_next, m_compute, m_done}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-    }
+    for (QPushButton* b : {m_find, m_next, m_compute, m_done, cancel}) b->setAutoDefault(false);
+    bottom->addWidget(m_find);
+    bottom->addWidget(m_next);
+    bottom->addWidget(m_compute);
     bottom->addStretch();
     bottom->addWidget(m_pos);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(m_done);
+    closing->addWidget(cancel);
     outer->addLayout(bottom);
+    outer->addLayout(closing);
     outer->addStretch();
     connect(m_find, &QPushButton::clicked, this, [this] { Run(kFind); });
     connect(m_next, &QPushButton::clicked, this, [this] { Run(kNext); });
     connect(m_compute, &QPushButton::clicked, this, [this] { Run(kCompute); });
     connect(m_done, &QPushButton::clicked, this, [this] { Run(kDone); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Run(kCancel); });
+    // Every record command stays in sight: the form is at least as wide as its toolbar.
+    setMinimumWidth(m_toolbar->sizeHint().width() + 24);
     setFocusPolicy(Qt::StrongFocus);
     Show();
 }

@@ -68,7 +68,11 @@ CheckinDialogState CheckinDialog::Collect() const
     return s;
 }
 
-QWidget* CheckinDialog::FieldWidget(int field) const { return field == kCheckinUnknown ? m_unknown : m_list; }
+QWidget* CheckinDialog::FieldWidget(int field) const
+{
+    if (field == kCheckinUnknown) return m_unknown;
+    return m_list;
+}
 
 void CheckinDialog::ItemChanged(QListWidgetItem* item)
 {
