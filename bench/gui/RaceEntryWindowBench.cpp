@@ -5,6 +5,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "platform/DialogScript.h"
+#include "platform/StateDialog.h"
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/CRaceView.h"
