@@ -1,6 +1,7 @@
 // Reading and writing the event file of a CWendaxDoc.
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -90,7 +91,7 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         }
         auto* rec = new SRecord(text);
         registrations.Add(rec);
-        CountRegistration(rec->Get(2), +1);
+        CountRegistration(RegGet(*rec, kRegFleet), +1);
     }
     CheckRaceFiles();
     RebuildActiveFleets();
@@ -238,7 +239,7 @@ std::string CWendaxDoc::WriteText(const std::string& path)
     }
 
     for (const SRecord* r : registrations) {
-        if (!r || r->GetStr(2, 1).empty()) continue;
+        if (!r || RegStr(*r, kRegFleetLetters).empty()) continue;
         JoinLine(*r, out);
         out += "\r\n";
     }

@@ -198,7 +198,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(EventHint(kind, value));
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const

@@ -278,7 +278,7 @@ void CWendaxView::ActiveFleetsChanged()
 {
     Relayout();
     m_canvas->update();
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(2, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(kHintKindActiveFleets, 0);
 }
 
 void CWendaxView::keyPressEvent(QKeyEvent* event)
