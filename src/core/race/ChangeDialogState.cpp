@@ -4,6 +4,8 @@
 #include "race/EntryText.h"
 #include "records/SRecord.h"
 #include "records/SRtable.h"
+#include "event/RegField.h"
+#include "race/RaceRecord.h"
 
 #include <cctype>
 
@@ -27,11 +29,11 @@ bool SharesLetter(const std::string& a, const std::string& b)
 ChangeDialogState ChangeDialogState::Load(const SRecord& record)
 {
     ChangeDialogState s;
-    s.boat.fleets = record.GetStr(1);
-    s.todaysSail = record.GetStr(2);
-    s.boat.id = record.GetStr(3);
-    s.todaysSkipper = record.GetStr(4);
-    s.comment = record.GetStr(5);
+    s.boat.fleets = record.GetStr(rrec::kFleetField);
+    s.todaysSail = record.GetStr(rrec::kChangeSail);
+    s.boat.id = record.GetStr(rrec::kChangeRegisteredId);
+    s.todaysSkipper = record.GetStr(rrec::kChangeSkipper);
+    s.comment = record.GetStr(rrec::kChangeComment);
     return s;
 }
 
@@ -44,7 +46,7 @@ DialogCheck ChangeDialogState::Validate(const ChangeDialogState& s, const SRtabl
     const std::string fleets = Upper(s.boat.fleets);
     for (const SRecord* r : registrations) {
         if (!r || !r->MatchesBoat(sail.c_str())) continue;
-        const std::string letters = r->GetStr(2, 1);
+        const std::string letters = RegStr(*r, kRegFleetLetters);
         if (SharesLetter(fleets, Upper(letters)))
             return Refuse(kChangeSail, sail + " Already registered in class " + letters, true);
     }
@@ -57,18 +59,18 @@ std::string ChangeDialogState::Warning(const ChangeDialogState& s, const SRtable
     if (sail.empty()) return "";
     std::string classes;
     for (const SRecord* r : registrations)
-        if (r && r->MatchesBoat(sail.c_str())) classes += r->GetStr(2, 1) + " ";
+        if (r && r->MatchesBoat(sail.c_str())) classes += RegStr(*r, kRegFleetLetters) + " ";
     return classes.empty() ? "" : "Warning Sail " + sail + " is registered in class " + classes;
 }
 
 void ChangeDialogState::Save(SRecord& record, const ChangeDialogState& s)
 {
-    record.Set(0, "CHANGE");
-    record.Set(1, entry::Clip(s.boat.fleets, kFleetsLimit));
-    record.Set(2, entry::Trim(entry::Clip(s.todaysSail, kSailLimit)));
-    record.Set(3, entry::Clip(s.boat.id, kIdLimit));
-    record.Set(4, entry::Clip(s.todaysSkipper, kSkipperLimit));
-    record.Set(5, entry::Clip(s.comment, kCommentLimit));
+    record.Set(rrec::kKindField, rrec::kChange);
+    record.Set(rrec::kFleetField, entry::Clip(s.boat.fleets, kFleetsLimit));
+    record.Set(rrec::kChangeSail, entry::Trim(entry::Clip(s.todaysSail, kSailLimit)));
+    record.Set(rrec::kChangeRegisteredId, entry::Clip(s.boat.id, kIdLimit));
+    record.Set(rrec::kChangeSkipper, entry::Clip(s.todaysSkipper, kSkipperLimit));
+    record.Set(rrec::kChangeComment, entry::Clip(s.comment, kCommentLimit));
 }
 
 DialogEnd ChangeOk(ChangeDialogState& s, SRtable& ids, const SRtable& registrations, DialogCheck* problem)

@@ -4,6 +4,8 @@
 #include "race/CRaceDoc.h"
 #include "records/SRecord.h"
 #include "reports/reportOptions.h"
+#include "event/RegField.h"
+#include "race/RaceRecord.h"
 
 namespace {
 
@@ -31,16 +33,17 @@ CheckinDialogState CheckinDialogState::Load(CWendaxDoc& event, const CRaceDoc& r
     s.fleet = CWendaxDoc::SlotLetter(fleet);
     if (event.control[fleet].title) s.fleetTitle = event.control[fleet].title->GetStr(0);
     const char* options = reportOptions(event, 'd', fleet);
-    s.showNames = options && std::string(options).size() > 5 && options[5] != 'F';
+    const size_t names = static_cast<size_t>(ReportOption::BoatName);
+    s.showNames = options && std::string(options).size() > names && options[names] != 'F';
 
     event.ResetRegistrations();
     while (SRecord* r = event.NextFleetRegistration(fleet)) {
-        const std::string sail = r->GetStr(0, 1);
+        const std::string sail = RegStr(*r, kRegSailNum);
         std::string text = sail;
-        if (s.showNames) text += " = " + r->GetStr(1);
+        if (s.showNames) text += " = " + RegStr(*r, kRegBoatName);
         const size_t boat = s.items.size();
         s.items.push_back({text, 0, false});
-        const std::string alternate = r->GetStr(0, 2);
+        const std::string alternate = RegStr(*r, kRegAltNum);
         if (!alternate.empty()) {
             s.items[boat].kind = 1;
             s.items.push_back({"= " + alternate, 4, false});
@@ -48,19 +51,21 @@ CheckinDialogState CheckinDialogState::Load(CWendaxDoc& event, const CRaceDoc& r
         const SRecord* change = nullptr;
         for (int i = 0; i < race.changeCount && i < race.GetCount(); ++i) {
             const SRecord* c = race.GetRecord(i);
-            if (c->GetStr(3) == sail && !c->GetStr(1).empty() && c->GetStr(1)[0] == s.fleet) {
+            const std::string fleets = c->GetStr(rrec::kFleetField);
+            if (c->GetStr(rrec::kChangeRegisteredId) == sail && !fleets.empty() && fleets[0] == s.fleet) {
                 change = c;
                 break;
             }
         }
-        if (change && !change->GetStr(2).empty()) {
+        const std::string today = change ? change->GetStr(rrec::kChangeSail) : std::string();
+        if (!today.empty()) {
             if (alternate.empty()) {
                 s.items[boat].kind = 1;
-                s.items.push_back({"# " + change->GetStr(2), 4, false});
+                s.items.push_back({"# " + today, 4, false});
             } else {
                 s.items[boat].kind = 2;
                 s.items.back().kind = 5;
-                s.items.push_back({"# " + change->GetStr(2), 8, false});
+                s.items.push_back({"# " + today, 8, false});
             }
         }
     }

@@ -4,19 +4,21 @@
 #include "race/EntryText.h"
 #include "records/SRecord.h"
 #include "records/SRtable.h"
+#include "race/RaceRecord.h"
 
 FinishDialogState FinishDialogState::Load(const SRecord& record, const CWendaxDoc& event)
 {
     FinishDialogState s;
-    s.boat.id = record.GetStr(0);
-    s.boat.fleets = record.GetStr(1);
-    s.finishTime = record.GetStr(2, 1).empty() ? 0 : srec::LeadingNumber(record.GetStr(2, 1));
-    const std::string f3 = record.GetStr(3);
+    s.boat.id = record.GetStr(rrec::kFinishBoat);
+    s.boat.fleets = record.GetStr(rrec::kFleetField);
+    const std::string time = record.GetStr(rrec::kFinishTimes, 1);
+    s.finishTime = time.empty() ? 0 : srec::LeadingNumber(time);
+    const std::string f3 = record.GetStr(rrec::kFinishStatus);
     const size_t comma = f3.find(',');
     s.status = f3.substr(0, comma);
     if (comma != std::string::npos) s.scoreOverride = f3.substr(comma + 1);
-    s.comment = record.GetStr(4);
-    const char option = event.OptionFlag(2);
+    s.comment = record.GetStr(rrec::kFinishComment);
+    const char option = event.OptionFlag(EventOption::FinishTime);
     s.timeEnabled = option != 'F';
     s.timeRequired = option == 'B';
     SRecord codes(event.scoreCodes);
@@ -41,14 +43,14 @@ DialogCheck FinishDialogState::Validate(const FinishDialogState& s)
 
 void FinishDialogState::Save(SRecord& record, const FinishDialogState& s)
 {
-    record.Set(0, entry::Clip(s.boat.id, kIdLimit));
-    record.Set(1, entry::ClipSub(s.boat.fleets, kFleetsLimit));
-    record.Set(2, entry::SecondsText(s.finishTime));
+    record.Set(rrec::kFinishBoat, entry::Clip(s.boat.id, kIdLimit));
+    record.Set(rrec::kFleetField, entry::ClipSub(s.boat.fleets, kFleetsLimit));
+    record.Set(rrec::kFinishTimes, entry::SecondsText(s.finishTime));
     std::string f3 = entry::ClipSub(s.status, kStatusLimit);
     const std::string over = entry::Clip(s.scoreOverride, kOverrideLimit);
     if (!over.empty()) f3 += "," + over;
-    record.Set(3, f3);
-    record.Set(4, entry::Clip(s.comment, kCommentLimit));
+    record.Set(rrec::kFinishStatus, f3);
+    record.Set(rrec::kFinishComment, entry::Clip(s.comment, kCommentLimit));
 }
 
 DialogEnd FinishOk(FinishDialogState& s, SRtable& ids, DialogCheck* problem)

@@ -5,6 +5,7 @@
 #include "race/CRaceDoc.h"
 #include "race/RaceEntryModel.h"
 #include "records/SRecord.h"
+#include "race/RaceRecord.h"
 
 #include <cctype>
 
@@ -16,8 +17,8 @@ std::unique_ptr<SRecord> RaceEntryModel::TakePendingOrNew()
 
 bool RaceEntryModel::RecordDialog(RaceDialogs& d, SRecord& record)
 {
-    const bool start = record.Equals("START", 0);
-    if (!start && record.Equals("CHANGE", 0)) {
+    const bool start = IsStart(record);
+    if (!start && IsChange(record)) {
         ChangeDialogState s = ChangeDialogState::Load(record);
         if (!d.Change(s, BoatIds(), m_event.registrations)) return false;
         ChangeDialogState::Save(record, s);
@@ -90,7 +91,7 @@ void RaceEntryModel::FleetStartLoop(RaceDialogs& d)
         m_position = Count() - 1;
         Changed();
         Refresh();
-        for (char c : m_race.GetRecord(m_position)->GetStr(1, 1)) {
+        for (char c : m_race.GetRecord(m_position)->GetStr(rrec::kFleetField, 1)) {
             const size_t at = remaining.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
             if (at != std::string::npos) remaining.erase(at, 1);
         }
@@ -105,7 +106,7 @@ void RaceEntryModel::BoatFinishLoop(RaceDialogs& d)
     for (;;) {
         std::unique_ptr<SRecord> record = TakePendingOrNew();
         if (!RecordDialog(d, *record)) return;
-        const bool change = record->Equals("CHANGE", 0);
+        const bool change = IsChange(*record);
         if (change) {
             m_race.AddChange(record.release());
             m_position = m_race.changeCount - 1;
@@ -140,7 +141,7 @@ bool RaceEntryModel::InsertBelow(RaceDialogs& d, int row)
     std::unique_ptr<SRecord> record = TakePendingOrNew();
     if (!RecordDialog(d, *record)) return false;  // the record not stored is deleted
     const int at = r.index + 1;
-    if (record->Equals("CHANGE", 0)) {
+    if (IsChange(*record)) {
         m_race.AddChange(record.release());
         m_position = m_race.changeCount - 1;
     } else {

@@ -5,14 +5,12 @@
 #include "race/CRaceDoc.h"
 #include "records/SRecord.h"
 #include "scoring/ComputeFinishes.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
+#include "event/UpdateHint.h"
+#include "race/RaceRecord.h"
 
 #include <sys/stat.h>
-
-namespace {
-
-bool IsControl(const SRecord& r) { return r.Equals("ConTrol", 0); }
-
-}  // namespace
 
 RaceEntryModel::RaceEntryModel(CRaceDoc& race, CWendaxDoc& event) : m_race(race), m_event(event) { TakeFileStamp(); }
 
@@ -34,10 +32,10 @@ EntryRow RaceEntryModel::Row(int row) const
     const SRecord* r = m_race.GetRecord(index);
     if (!r || m_position < 0) return out;
     out.index = index;
-    out.texts[0] = r->GetStr(0);
-    out.texts[1] = r->GetStr(1);
+    out.texts[0] = r->GetStr(rrec::kKindField);
+    out.texts[1] = r->GetStr(rrec::kFleetField);
     const bool control = IsControl(*r);
-    out.texts[2] = r->GetStr(control ? 2 : 3);
+    out.texts[2] = r->GetStr(control ? rrec::kControlKind : rrec::kFinishStatus);
     out.editEnabled = !control;
     out.insertBelowEnabled = !control && index >= m_race.changeCount;
     return out;
@@ -64,7 +62,7 @@ std::string RaceEntryModel::FrameTitle() const
 bool RaceEntryModel::ComputeEnabled() const
 {
     for (int f = 1; f <= 26; ++f)
-        if ((m_event.control[f].flags & kSlotActive) && ComputeFinishes::EventType(m_event, f) != 0) return true;
+        if ((m_event.control[f].flags & kSlotActive) && FleetEventType(m_event, f) != 0) return true;
     return false;
 }
 
@@ -72,12 +70,15 @@ std::string RaceEntryModel::ComputeCaption() const
 {
     for (int f = 1; f <= 26; ++f)
         if ((m_event.control[f].flags & kSlotActive) &&
-            (ComputeFinishes::EventType(m_event, f) & (kTypeStartDivisions | kTypeShortSeries)))
+            (FleetEventType(m_event, f) & (kTypeStartDivisions | kTypeShortSeries)))
             return "Compute Finishes";
     return "Compute Handicaps";
 }
 
-bool RaceEntryModel::PropertiesRequired() const { return !m_race.title && m_event.OptionFlag(11) == 'T'; }
+bool RaceEntryModel::PropertiesRequired() const
+{
+    return !m_race.title && m_event.OptionFlag(EventOption::RaceProperties) == 'T';
+}
 
 void RaceEntryModel::First() { MoveTo(m_race.changeCount); }
 
@@ -166,8 +167,9 @@ void RaceEntryModel::RebuildIds()
     for (int i = 0; i < m_race.changeCount && i < Count(); ++i) {
         const SRecord* change = m_race.GetRecord(i);
         auto id = std::make_unique<SRecord>();
-        id->Set(0, change->GetStr(2));
-        id->Set(2, change->GetStr(1));
+        // As a registration: the sail number and the fleet letters.
+        id->Set(kRegSailNum.Index(), change->GetStr(rrec::kChangeSail));
+        id->Set(kRegFleet.Index(), change->GetStr(rrec::kFleetField));
         m_ids.Add(id.get());
         m_changeIds.push_back(std::move(id));
     }
@@ -178,7 +180,7 @@ void RaceEntryModel::RebuildIds()
 
 bool RaceEntryModel::OnHint(int hint)
 {
-    if (hint >= 0x20000 && hint <= 0x3FFFF) {
+    if (hint >= kHintActiveFleets && hint < EventHint(kHintKindRegistrations + 1)) {
         m_rebuild = true;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "event/CWendaxDoc.h"
 #include "race/EntryText.h"
 #include "records/SRecord.h"
+#include "race/RaceRecord.h"
 
 #include <cctype>
 #include <cstdio>
@@ -33,29 +34,29 @@ CivilDate Today()
 StartDialogState StartDialogState::Load(const SRecord& record, const CWendaxDoc& event, CivilDate today)
 {
     StartDialogState s;
-    s.fleets = record.GetStr(1, 1);
-    s.divisions = record.GetStr(1, 2);
-    s.divisionsEnabled = event.control[0].eventType == 64;
-    s.entries = record.GetStr(2);
-    s.raceId = record.GetStr(3);
+    s.fleets = record.GetStr(rrec::kFleetField, 1);
+    s.divisions = record.GetStr(rrec::kFleetField, 2);
+    s.divisionsEnabled = event.control[0].eventType == kTypeStartDivisions;
+    s.entries = record.GetStr(rrec::kStartEntries);
+    s.raceId = record.GetStr(rrec::kStartRaceId);
     s.date = today;
     int y = 0, m = 0, d = 0;
-    if (std::sscanf(record.GetStr(4, 1).c_str(), "%d/%d/%d", &y, &m, &d) == 3 && y >= 2000 && y <= 2100 && m >= 1 &&
-        m <= 12 && d >= 1 && d <= 31) {
+    if (std::sscanf(record.GetStr(rrec::kStartTime, 1).c_str(), "%d/%d/%d", &y, &m, &d) == 3 && y >= 2000 &&
+        y <= 2100 && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
         s.date = {y, m, d};
-        const std::string t = record.GetStr(4, 2);
+        const std::string t = record.GetStr(rrec::kStartTime, 2);
         s.startTime = t.empty() ? 0 : srec::LeadingNumber(t);
     }
-    const std::string length = record.GetStr(5, 1);
+    const std::string length = record.GetStr(rrec::kStartCourse, 1);
     s.courseLength = length.empty() ? 0 : std::atof(length.c_str());
-    s.courseNumber = record.GetStr(5, 2);
-    const std::string strength = record.GetStr(6, 1);
+    s.courseNumber = record.GetStr(rrec::kStartCourse, 2);
+    const std::string strength = record.GetStr(rrec::kStartWind, 1);
     if (!strength.empty() && std::isdigit(static_cast<unsigned char>(strength[0]))) {
         int i = srec::AtoI(strength.c_str());
         if (i >= 0 && i <= 7) s.windStrength = i;
     }
-    s.windDirection = record.GetStr(6, 2);
-    s.comment = record.GetStr(7);
+    s.windDirection = record.GetStr(rrec::kStartWind, 2);
+    s.comment = record.GetStr(rrec::kStartComment);
     return s;
 }
 
@@ -69,18 +70,18 @@ DialogCheck StartDialogState::Validate(const StartDialogState& s)
 
 void StartDialogState::Save(SRecord& record, const StartDialogState& s)
 {
-    record.Set(0, "START");
+    record.Set(rrec::kKindField, rrec::kStart);
     std::string f1 = FleetLetters(s.fleets);
     const std::string divs = entry::ClipSub(s.divisions, kDivisionsLimit);
     if (!divs.empty()) f1 += "," + divs;
-    record.Set(1, f1);
-    record.Set(2, entry::Clip(s.entries, kEntriesLimit));
-    record.Set(3, entry::Clip(s.raceId, kRaceIdLimit));
+    record.Set(rrec::kFleetField, f1);
+    record.Set(rrec::kStartEntries, entry::Clip(s.entries, kEntriesLimit));
+    record.Set(rrec::kStartRaceId, entry::Clip(s.raceId, kRaceIdLimit));
     char date[32];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d", s.date.year, s.date.month, s.date.day);
     std::string f4 = date;
     if (s.startTime) f4 += "," + std::to_string(s.startTime);
-    record.Set(4, f4);
+    record.Set(rrec::kStartTime, f4);
     std::string f5;
     if (s.courseLength != 0) {
         char len[32];
@@ -89,11 +90,11 @@ void StartDialogState::Save(SRecord& record, const StartDialogState& s)
     }
     const std::string course = entry::ClipSub(s.courseNumber, kCourseLimit);
     if (!course.empty()) f5 += "," + course;
-    record.Set(5, f5);
+    record.Set(rrec::kStartCourse, f5);
     // The direction is kept even without a strength.
     std::string f6 = s.windStrength >= 0 && s.windStrength <= 7 ? std::to_string(s.windStrength) : std::string();
     const std::string direction = entry::ClipSub(s.windDirection, kDirectionLimit);
     if (!direction.empty()) f6 += "," + direction;
-    record.Set(6, f6);
-    record.Set(7, entry::Clip(s.comment, kCommentLimit));
+    record.Set(rrec::kStartWind, f6);
+    record.Set(rrec::kStartComment, entry::Clip(s.comment, kCommentLimit));
 }

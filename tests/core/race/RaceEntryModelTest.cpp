@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
 #include "race/RaceEntryModel.h"
+#include "event/UpdateHint.h"
 
 #include <gtest/gtest.h>
 
@@ -282,7 +283,7 @@ TEST_F(RaceEntryTest, RacePropertiesAndTheFrameTitle)
 {
     EXPECT_EQ(model.FrameTitle(), "");
     EXPECT_FALSE(model.PropertiesRequired());
-    event.SetOptionFlag(11, 'T');
+    event.SetOptionFlag(EventOption::RaceProperties, 'T');
     EXPECT_TRUE(model.PropertiesRequired());
     dialogs.properties.push_back([](RacePropertiesState& s) {
         s.title1 = "Saturday";

@@ -32,7 +32,7 @@ TEST_P(FinishChecks, RefuseWithMessageAndFocus)
 {
     const FinishCase& c = GetParam();
     CWendaxDoc event;
-    event.SetOptionFlag(2, c.option);
+    event.SetOptionFlag(EventOption::FinishTime, c.option);
     FinishDialogState s = FinishDialogState::Load(SRecord(), event);
     s.boat.id = c.id;
     s.finishTime = c.time;
@@ -87,7 +87,7 @@ TEST(FinishDialog, LoadsAndSavesEveryBox)
     FinishDialogState::Save(out, s);
     EXPECT_EQ(out.Join(), "10;A;;;;");
 
-    event.SetOptionFlag(2, 'F');
+    event.SetOptionFlag(EventOption::FinishTime, 'F');
     EXPECT_FALSE(FinishDialogState::Load(record, event).timeEnabled);
     EXPECT_NE(std::find(s.statusCodes.begin(), s.statusCodes.end(), "DNF"), s.statusCodes.end());
 }
