@@ -32,6 +32,9 @@ FleetListInfo GetFleetListInfo(const CWendaxDoc& doc, int list)
         int slot = SlotOfLetter(c);
         if (slot == 0) continue;  // '-' and '=' divide the list for the reports
         info.members += c;
+        // A deleted member fleet is left out of the count: activating the list does not
+        // bring it back, so counting it would keep the button mixed for good.
+        if (!IsFleetDefined(doc, slot)) continue;
         if (IsFleetActive(doc, slot)) ++info.active;
         else ++info.inactive;
     }

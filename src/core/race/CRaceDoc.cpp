@@ -23,32 +23,34 @@ bool FleetMatches(const SRecord& change, const char* fleet)
     return !*cf || !*fleet || srec::EqualsNoCase(cf, fleet);
 }
 
-// Sets the current event's race status text of the race.
-void SetRaceText(int race, const char* text)
-{
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (event && race >= 1 && race <= 99) event->raceStatus[race].text = text ? text : "";
-}
-
 }  // namespace
 
-CRaceDoc::CRaceDoc(int race)
+CRaceDoc::CRaceDoc(CWendaxDoc* event) : m_event(event) {}
+
+CRaceDoc::CRaceDoc(CWendaxDoc& event, int race) : m_event(&event)
 {
     if (race < 1 || race > 99) return;
     raceNumber = race;
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (!event || event->BaseName().empty()) return;
-    SetPathName(event->RaceFilePath(race));
+    if (event.BaseName().empty()) return;
+    SetPathName(event.RaceFilePath(race));
     std::ifstream in(PathName(), std::ios::binary);
     if (in.is_open() && FileExists(PathName())) Read(in, false);
 }
 
-CRaceDoc::~CRaceDoc()
+CRaceDoc::~CRaceDoc() = default;
+
+bool CRaceDoc::RemoveIfEmpty()
 {
     const std::string& path = PathName();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(path.c_str()) == 0;
+}
+
+// Sets the event's race status text of this race.
+void CRaceDoc::SetRaceText(const char* text)
+{
+    if (m_event && raceNumber >= 1 && raceNumber <= 99) m_event->raceStatus[raceNumber].text = text ? text : "";
 }
 
 bool CRaceDoc::OpenFile(const std::string& path)
@@ -102,7 +104,7 @@ bool CRaceDoc::ControlLine(const char* text)
     }
     if (r->Equals("Title", 0)) {
         r->Remove(0);
-        SetRaceText(raceNumber, r->Get(0));
+        SetRaceText(r->Get(0));
         title = std::move(r);
         return true;
     }
@@ -118,7 +120,7 @@ bool CRaceDoc::ControlLine(const char* text)
         return true;
     }
     if (fleet != 0) return false;
-    SetRaceText(raceNumber, r->Get(0));
+    SetRaceText(r->Get(0));
     title = std::move(r);
     return true;
 }
@@ -139,7 +141,7 @@ std::string CRaceDoc::WriteText()
 {
     std::string out;
     if (title) {
-        SetRaceText(raceNumber, title->Get(0));
+        SetRaceText(title->Get(0));
         out += "ConTrol;;Title;";
         title->Join(out);
         out += "\r\n";
@@ -182,7 +184,7 @@ bool CRaceDoc::WriteBack()
 bool CRaceDoc::Save()
 {
     if (!WriteBack()) return false;
-    if (CWendaxDoc* event = CWendaxDoc::Current()) event->CheckRaceFile(raceNumber);
+    if (m_event) m_event->CheckRaceFile(raceNumber);
     return true;
 }
 

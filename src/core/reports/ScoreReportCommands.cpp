@@ -117,7 +117,7 @@ void StoreSeriesOrder(CRaceDoc& race, int fleet, const std::string& order)
 CRaceDoc& RaceFor(RaceDocCache& races, int race, std::unique_ptr<CRaceDoc>& empty)
 {
     if (CRaceDoc* d = races.Get(race)) return *d;
-    empty = std::make_unique<CRaceDoc>(0);
+    empty = std::make_unique<CRaceDoc>();
     empty->raceNumber = race;
     return *empty;
 }

@@ -326,7 +326,7 @@ TEST(RaceEntryFile, DoneSavesCancelAsksAndAChangedFileIsNotOverwrittenSilently)
     AddRaceFixtureBoats(event);
     RecordingPrompter prompter;
     ScopedPrompter scope(prompter);
-    CRaceDoc race;
+    CRaceDoc race(&event);
     ASSERT_TRUE(race.OpenFile(dir.Write("regatta.r01", "START;A;;;2026/06/01;\r\n")));
     RaceEntryModel model(race, event);
     ScriptedDialogs dialogs;
