@@ -136,7 +136,7 @@ protected:
 
 TEST_F(RaceEntryKeyboard, ThreeFleetsFromTheKeyboardEqualTheHandWrittenFile)
 {
-    CRaceDoc* race = app->OpenRaceEntry(1);
+    CRaceDoc* race = app->OpenRaceEntry(*event, 1);
     ASSERT_TRUE(race);
     auto* view = qobject_cast<CRaceView*>(app->Docs().Frames(race).front()->View());
     ASSERT_TRUE(view);

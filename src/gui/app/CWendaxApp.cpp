@@ -5,6 +5,7 @@
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "app/MainMenus.h"
+#include "mail/MailCommands.h"
 #include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
