@@ -5,9 +5,10 @@
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "app/MainMenus.h"
+#include "mail/MailCommands.h"
+#include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
-#include "mail/MailCommands.h"
 #include "reports/ReportCommands.h"
 #include "registration/RegistrationCommands.h"
 #include "docview/CChildFrame.h"
@@ -62,6 +63,7 @@ CWendaxApp::~CWendaxApp()
     m_mainFrame.reset();
     AppPrompter().SetParent(nullptr);
     SetPrompter(nullptr);
+    CRaceView::closeDocument = nullptr;
 }
 
 void CWendaxApp::RegisterTemplates()
@@ -106,8 +108,13 @@ void CWendaxApp::RegisterTemplates()
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
         // A race file opened and closed without a record is not left behind.
         t.closeDocument = [](Document& d) { static_cast<CRaceDoc&>(d).RemoveIfEmpty(); };
-        // Until the race entry and status views are connected, a read-only list of the records stands in.
-        t.createView = [id](Document& d) -> CView* { return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id); };
+        // The race entry window on the race of its event; until the race status display is
+        // connected, a read-only list of the records stands in for it.
+        t.createView = [id](Document& d) -> CView* {
+            auto* race = static_cast<CRaceDoc*>(&d);
+            if (id == kRaceEntryType && race->Event()) return new CRaceView(race, *race->Event());
+            return new RaceRecordsView(race, id);
+        };
     };
     raceType(kRaceEntryType, "Race Result Editor\nRace File\n");
     raceType(kRaceStatusType, "Race Status Display + Edit\nRace File\n");
@@ -120,6 +127,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     std::setlocale(LC_NUMERIC, "C");
     m_docs->Recent().Load();
     RegisterTemplates();
+    CRaceView::closeDocument = [this](Document& d) { m_docs->CloseDocument(d, false); };
     RegisterStandardMenus();
     m_mainFrame = std::make_unique<CMainFrame>(*m_docs, *this);
     m_mainFrame->SetCanClose([this] { return ExitInstance(); });
