@@ -1,6 +1,7 @@
 // Every series, race, index and combined report command of wendax-cli, run on a copy of
 // the demo regatta: the pages it prints, their files, and tables that open and close.
 
+#include "cli/RunProgram.h"
 #include "core/event/TempDir.h"
 #include "core/reports/HtmlCheck.h"
 #include "core/reports/ReportTestFolder.h"
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,13 +22,6 @@ struct CliResult {
     std::string err;
 };
 
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class DemoCliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,12 +32,10 @@ protected:
 
     CliResult Cli(const std::vector<std::string>& args)
     {
-        std::string cmd = "cd " + Quote(dir.Path()) + " && " + Quote(WENDAX_CLI_PATH) + " demo.evt";
-        for (const std::string& a : args) cmd += " " + Quote(a);
-        cmd += " >" + Quote(dir.File("cli.out")) + " 2>" + Quote(dir.File("cli.err"));
-        int raw = std::system(cmd.c_str());
+        std::vector<std::string> command{WENDAX_CLI_PATH, "demo.evt"};
+        command.insert(command.end(), args.begin(), args.end());
         CliResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.status = RunProgram(command, dir.Path(), dir.File("cli.out"), dir.File("cli.err"));
         std::istringstream out(ReadAll(dir.File("cli.out")));
         for (std::string line; std::getline(out, line);) r.pages.push_back(line);
         r.err = ReadAll(dir.File("cli.err"));

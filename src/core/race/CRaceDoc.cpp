@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,7 +39,7 @@ CRaceDoc::CRaceDoc(int race)
     CWendaxDoc* event = CWendaxDoc::Current();
     if (!event || event->BaseName().empty()) return;
     SetPathName(event->RaceFilePath(race));
-    std::ifstream in(PathName(), std::ios::binary);
+    std::ifstream in(NativePath(PathName()), std::ios::binary);
     if (in.is_open() && FileExists(PathName())) Read(in, false);
 }
 
@@ -48,8 +47,8 @@ CRaceDoc::~CRaceDoc()
 {
     const std::string& path = PathName();
     if (path.empty()) return;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
+    FileStatus st;
+    if (GetFileStatus(path, st) && st.regular && st.size == 0) RemoveFile(path);
 }
 
 bool CRaceDoc::OpenFile(const std::string& path)
@@ -57,7 +56,7 @@ bool CRaceDoc::OpenFile(const std::string& path)
     SetPathName(path);
     raceNumber = path.size() >= 2 ? srec::AtoI(path.substr(path.size() - 2).c_str()) : 0;
     std::ifstream in;
-    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (FileExists(path)) in.open(NativePath(path), std::ios::binary);
     if (!in.is_open()) {
         ShowError("Unable to open the race file " + path);
         return false;

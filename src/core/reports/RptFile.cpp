@@ -1,6 +1,8 @@
 #include "reports/RptFile.h"
 
 #include "event/CWendaxDoc.h"
+#include "platform/NativePath.h"
+#include "platform/TimeText.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "reports/DefaultTemplate.h"
@@ -30,13 +32,6 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& file)
-{
-    if (folder.empty()) return file;
-    if (folder.back() == '/' || folder.back() == '\\') return folder + file;
-    return folder + "/" + file;
-}
-
 }  // namespace
 
 bool IsExtraRegistration(const SRecord& registration)
@@ -61,9 +56,7 @@ ReportClock RptFile::SetDefaultClock(ReportClock clock)
 std::tm RptFile::LocalNow()
 {
     std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
+    return LocalTimeOf(t);
 }
 
 bool RptFile::openReport(const std::string& name)
@@ -169,7 +162,7 @@ void RptFile::discard()
 {
     if (!m_open) return;
     m_open = false;
-    std::remove(m_path.c_str());
+    RemoveFile(m_path);
     RemoveFromPageList();
     Announce();
 }

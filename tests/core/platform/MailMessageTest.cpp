@@ -1,4 +1,6 @@
+#include "core/event/TempDir.h"
 #include "platform/MailMessage.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -42,16 +44,12 @@ private:
 
 class TempFolder {
 public:
-    TempFolder()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "wendax-mail-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
+    TempFolder() { path = MakeTestFolder("wendax-mail"); }
     ~TempFolder() { fs::remove_all(path); }
     std::string File(const std::string& name, const std::string& content) const
     {
         std::string p = path + "/" + name;
-        std::ofstream(p, std::ios::binary) << content;
+        std::ofstream(NativePath(p), std::ios::binary) << content;
         return p;
     }
     std::string path;
@@ -219,7 +217,8 @@ TEST_F(IMapiDraft, EncodesTextThatIsNotPlainAscii)
     IMapi mail;
     mail.SetSubject("R\xc3\xa9gate");
     mail.SetText("Coupe d'\xc3\xa9t\xc3\xa9\n");
-    mail.AddAttachment(folder.File("r\xc3\xa9sultat \"A\".htm", "x"));
+    // Windows allows no '"' in a file name: the quotes come with the name shown.
+    mail.AddAttachment(folder.File("r\xc3\xa9sultat.htm", "x"), "r\xc3\xa9sultat \"A\".htm");
     std::string draft;
     ASSERT_TRUE(mail.DraftText(draft, when));
     EXPECT_NE(draft.find("Subject: =?utf-8?B?UsOpZ2F0ZQ==?=\r\n"), std::string::npos);

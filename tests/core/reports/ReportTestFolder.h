@@ -1,18 +1,15 @@
 #pragma once
 // A throwaway folder for report pages, and a check that a page's table and tbody tags balance.
 
+#include "core/event/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 class ReportTestFolder {
 public:
-    ReportTestFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wendax-rpt-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        m_path = made ? made : pattern;
-    }
+    ReportTestFolder() { m_path = MakeTestFolder("wendax-rpt"); }
     ~ReportTestFolder()
     {
         std::error_code ec;
