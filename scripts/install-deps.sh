@@ -4,7 +4,8 @@
 # (CI=true) or when WENDAX_WINDOWS=1 asks for them; WENDAX_SKIP_WINDOWS=1 leaves them out.
 set -euo pipefail
 want=(g++ cmake make googletest libgtest-dev libbenchmark-dev
-      qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format)
+      qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format
+      desktop-file-utils shared-mime-info libglib2.0-bin)
 if [ "${WENDAX_SKIP_WINDOWS:-}" != "1" ] && { [ "${CI:-}" = "true" ] || [ "${WENDAX_WINDOWS:-}" = "1" ]; }; then
   want+=(g++-mingw-w64-x86-64-posix wine64 wine)
 fi

@@ -3,13 +3,13 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/TitleDialog.h"
-#include "app/TriStateButton.h"
+#include "eventwindow/EventCommandTable.h"
+#include "setup/TitleDialog.h"
+#include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
-#include "setup/select_fleet.h"
 #include "setup/selectFleetBox.h"
+#include "setup/select_fleet.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -107,7 +107,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     } cases[] = {
         {Cmd::FileSave, [](CWendaxDoc& d, CWendaxView&) { d.SetModified(true); }},
         {Cmd::ReportPortsmouth, [](CWendaxDoc& d, CWendaxView&) { d.portsmouth.Add(new SRecord("LA;Laser;")); }},
-        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(16, 'T'); }},
+        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(EventOption::ExtendedScoring, 'T'); }},
         {Cmd::SendFleetReport, [](CWendaxDoc& d, CWendaxView&) { d.control[2].flags |= kSlotHasReports; }},
         {Cmd::SendReports,
          [](CWendaxDoc& d, CWendaxView& v) {
@@ -128,7 +128,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     }
     // Both sub-series forms need only that the extended scoring flag is not 'F'.
     for (char flag : {'F', '.', 'B'}) {
-        doc->SetOptionFlag(16, flag);
+        doc->SetOptionFlag(EventOption::ExtendedScoring, flag);
         for (int id : {Cmd::ScoreSubSeries, Cmd::ScoreSubSeriesSel}) {
             CmdUI ui;
             view->OnUpdateCommand(id, ui);

@@ -4,8 +4,9 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/OpenRaceDocs.h"
-#include "app/RptCntlUser.h"
+#include "raceentry/OpenRaceDocs.h"
+#include "reports/RptCntlUser.h"
+#include "reports/ReportCommands.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/ReportView.h"
@@ -277,7 +278,7 @@ TEST_F(ReportCommandsTest, SubSeriesNeedsExtendedScoringAndLeavesAnOpenRaceChang
     view->SetSelectedRace(1);
     Frame().UpdateCommandUI();
     EXPECT_FALSE(Frame().Action(Cmd::ScoreSubSeries)->isEnabled());
-    doc->SetOptionFlag(16, 'T');
+    doc->SetOptionFlag(EventOption::ExtendedScoring, 'T');
     CRaceDoc* race = app->OpenRaceEntry(1);
     ASSERT_TRUE(race);
     view->OnCommand(Cmd::ScoreSubSeriesSel);
@@ -317,4 +318,31 @@ TEST_F(ReportCommandsTest, UserDataReportAsksForItsSettings)
     DialogScript::Queue([](QDialog& d) { d.reject(); });
     view->OnCommand(Cmd::TotalUserData);
     EXPECT_EQ(doc->reportPages.GetCount(), 1);
+}
+
+TEST_F(ReportCommandsTest, TheScoreCommandTableRunsTheReportOfEachCommand)
+{
+    struct Case {
+        int id;
+        ScoreReportArgs args;
+        ReportStatus status;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {Cmd::SeriesScoreSel, {1, 0, ""}, kReportDone, {"laser"}},
+        {Cmd::ScoreOneFleet, {2, 0, ""}, kReportDone, {"topper"}},
+        {Cmd::GroupReport, {0, 0, "Juniors"}, kReportDone, {"Juniors"}},
+        {Cmd::SeriesCombinedList, {0, 0, "dinghies"}, kReportDone, {"Dinghies"}},
+        {Cmd::SeriesCombinedList, {0, 0, "Keelboats"}, kReportBadArgument, {}},
+        {Cmd::RaceSummarySel, {0, 1, ""}, kReportDone, {"summary_01"}},
+        {Cmd::RaceTopFinishers, {}, kReportBadArgument, {}},
+        {Cmd::EditRace, {}, kReportBadArgument, {}},  // not a report command
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> pages;
+        EXPECT_EQ(RunScoreReportCommand(*doc, c.id, c.args, &pages), c.status);
+        std::vector<std::string> names;
+        for (const std::string& p : pages) names.push_back(FromQ(QFileInfo(ToQ(p)).completeBaseName()));
+        EXPECT_EQ(names, c.pages);
+    }
 }

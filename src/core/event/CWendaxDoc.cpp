@@ -2,6 +2,7 @@
 // counting and the race file status. Reading and writing the event file are in EventFile.cpp.
 #include "event/CWendaxDoc.h"
 
+#include "event/RegField.h"
 #include "platform/NativePath.h"
 
 #include <algorithm>
@@ -61,9 +62,10 @@ const evtControl* CWendaxDoc::Slot(int fleet) const
     return i < 0 ? nullptr : &control[i];
 }
 
-void CWendaxDoc::SetOptionFlag(int pos, char c)
+void CWendaxDoc::SetOptionFlag(EventOption option, char c)
 {
-    if (pos < 0 || pos >= 31) return;
+    const int pos = static_cast<int>(option);
+    if (pos < 0 || pos >= kEventOptionRoom) return;
     if (pos >= static_cast<int>(optionFlags.size())) optionFlags.resize(pos + 1, '.');
     optionFlags[pos] = c;
 }
@@ -101,7 +103,7 @@ SRecord* CWendaxDoc::NextActiveRegistration(bool upperCase)
     while (m_regCursor >= 0 && m_regCursor < registrations.GetCount()) {
         SRecord* r = registrations.GetRecord(m_regCursor++);
         if (!r) continue;
-        std::string letters = r->GetStr(2, 1);
+        std::string letters = RegStr(*r, kRegFleetLetters);
         if (upperCase)
             for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (char c : letters)
@@ -116,7 +118,7 @@ SRecord* CWendaxDoc::NextFleetRegistration(int fleet)
         SRecord* r = registrations.GetRecord(m_regCursor++);
         if (!r) continue;
         if (fleet == 0) return r;
-        std::string letters = r->GetStr(2, 1);
+        std::string letters = RegStr(*r, kRegFleetLetters);
         char wanted;
         if (fleet >= 1 && fleet <= 27) {
             wanted = static_cast<char>(fleet + 64);
@@ -161,7 +163,7 @@ SRecord& CWendaxDoc::CollectClubs()
 {
     scratch.RemoveAll();
     ResetRegistrations();
-    while (SRecord* r = NextActiveRegistration(true)) scratch.FindOrAdd(r->Get(4));
+    while (SRecord* r = NextActiveRegistration(true)) scratch.FindOrAdd(RegGet(*r, kRegFrom));
     scratch.Sort(false);
     return scratch;
 }

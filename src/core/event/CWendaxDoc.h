@@ -4,6 +4,8 @@
 // the status of the race files. The most recently constructed event document is the
 // current event.
 
+#include "event/OptionFlags.h"
+#include "event/UpdateHint.h"
 #include "event/evtControl.h"
 #include "platform/Document.h"
 #include "records/SRecord.h"
@@ -33,9 +35,6 @@ struct RaceStatus {
 };
 
 enum : int { kRaceOpenable = 0x1, kRaceExists = 0x4 };
-
-// Update hints of the event views: kind * 65536 + value.
-enum : int { kHintActiveFleets = 2 * 65536, kHintRegistrations = 3 * 65536 };
 
 class CWendaxDoc : public Document {
 public:
@@ -124,9 +123,11 @@ public:
     double phrfA = 650;
     double phrfB = 550;
 
-    char OptionFlag(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
-    void SetOptionFlag(int pos, char c);
-    bool ExtendedScoring() const { return OptionFlag(16) != 'F'; }
+    // The character of an option ('.' beyond the string).
+    char OptionFlag(EventOption pos) const { return OptionAt(static_cast<int>(pos)); }
+    char OptionAt(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
+    void SetOptionFlag(EventOption pos, char c);
+    bool ExtendedScoring() const { return OptionFlag(EventOption::ExtendedScoring) != 'F'; }
 
 private:
     int m_regCursor = 0;

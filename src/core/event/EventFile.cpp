@@ -1,6 +1,7 @@
 // Reading and writing the event file of a CWendaxDoc.
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "event/RegField.h"
 #include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
@@ -91,7 +92,7 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         }
         auto* rec = new SRecord(text);
         registrations.Add(rec);
-        CountRegistration(rec->Get(2), +1);
+        CountRegistration(RegGet(*rec, kRegFleet), +1);
     }
     CheckRaceFiles();
     RebuildActiveFleets();
@@ -239,7 +240,7 @@ std::string CWendaxDoc::WriteText(const std::string& path)
     }
 
     for (const SRecord* r : registrations) {
-        if (!r || r->GetStr(2, 1).empty()) continue;
+        if (!r || RegStr(*r, kRegFleetLetters).empty()) continue;
         JoinLine(*r, out);
         out += "\r\n";
     }

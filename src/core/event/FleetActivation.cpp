@@ -1,6 +1,7 @@
 #include "event/FleetActivation.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 
 #include <cstdio>
 
@@ -131,11 +132,11 @@ void DeleteFleet(CWendaxDoc& doc, int slot, bool removeBoats)
         const char upper = CWendaxDoc::SlotLetter(slot);
         const char lower = static_cast<char>(upper + 32);
         for (SRecord* r : doc.registrations) {
-            std::string letters = r->GetStr(2, 1);
+            std::string letters = RegStr(*r, kRegFleetLetters);
             std::string kept;
             for (char ch : letters)
                 if (ch != upper && ch != lower) kept += ch;
-            if (kept != letters) r->SetSub(2, 1, kept);
+            if (kept != letters) RegSet(*r, kRegFleetLetters, kept);
         }
         c.regCount = 0;
         c.extraCount = 0;

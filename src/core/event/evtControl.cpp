@@ -74,7 +74,7 @@ bool evtControl::ReadLine(const char* key, const char* fields, CWendaxDoc& doc)
                 e.drops = static_cast<int16_t>(srec::AtoI(r.GetStr(2, s + 1).c_str()));
                 e.dropPattern = std::string(r.Get(s + 6));
             }
-            doc.SetOptionFlag(16, 'T');
+            doc.SetOptionFlag(EventOption::ExtendedScoring, 'T');
         } else {
             const char* text = r.Get(0);
             char* end = nullptr;
@@ -82,7 +82,7 @@ bool evtControl::ReadLine(const char* key, const char* fields, CWendaxDoc& doc)
             score[1].method = score[2].method = static_cast<uint8_t>(method);
             if (end && std::isalpha(static_cast<unsigned char>(*end))) {
                 score[0].method = QualificationOfLetter(*end);
-                doc.SetOptionFlag(16, 'T');
+                doc.SetOptionFlag(EventOption::ExtendedScoring, 'T');
             }
             for (int s = 1; s <= 2; ++s) {
                 score[s].param = static_cast<uint8_t>(srec::AtoI(r.Get(1)));

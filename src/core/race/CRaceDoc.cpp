@@ -5,6 +5,7 @@
 #include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
+#include "race/RaceRecord.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +14,11 @@
 
 namespace {
 
-bool IsChange(const SRecord& r) { return r.Equals("CHANGE", 0); }
-
 // The fleet of a record matches a CHANGE record's fleet: either is empty, or they
 // are equal ignoring case.
 bool FleetMatches(const SRecord& change, const char* fleet)
 {
-    const char* cf = change.Get(1);
+    const char* cf = change.Get(rrec::kFleetField);
     return !*cf || !*fleet || srec::EqualsNoCase(cf, fleet);
 }
 
@@ -212,7 +211,7 @@ SRecord* CRaceDoc::NextFleetRecord(int fleet)
     if (fleet < 32) fleet += 64;
     for (int i = cursor < 0 ? 0 : cursor; i < GetCount(); ++i) {
         const SRecord* r = records[i].get();
-        if (r && std::strchr(r->Get(1), fleet) && fleet != 0) {
+        if (r && std::strchr(r->Get(rrec::kFleetField), fleet) && fleet != 0) {
             cursor = i + 1;
             return records[i].get();
         }
@@ -226,9 +225,9 @@ const char* CRaceDoc::RegisteredId(int index)
     if (index == -1) index = cursor - 1;
     const SRecord* r = GetRecord(index);
     if (!r) return nullptr;
-    if (IsChange(*r)) return r->Get(3);
-    const char* id = r->Get(0);
-    const char* fleet = r->Get(1);
+    if (IsChange(*r)) return r->Get(rrec::kChangeRegisteredId);
+    const char* id = r->Get(rrec::kFinishBoat);
+    const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
         if (std::strcmp(c.Get(2), id) == 0 && FleetMatches(c, fleet)) return c.Get(3);
@@ -241,9 +240,9 @@ const char* CRaceDoc::TodaysSkipper(int index)
     if (index == -1) index = cursor - 1;
     const SRecord* r = GetRecord(index);
     if (!r) return nullptr;
-    if (IsChange(*r)) return r->Field(4);
-    const char* id = r->Get(0);
-    const char* fleet = r->Get(1);
+    if (IsChange(*r)) return r->Field(rrec::kChangeSkipper);
+    const char* id = r->Get(rrec::kFinishBoat);
+    const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
         if ((std::strcmp(c.Get(2), id) == 0 || std::strcmp(c.Get(3), id) == 0) && FleetMatches(c, fleet))

@@ -2,12 +2,12 @@
 
 #include "app/AboutBox.h"
 #include "app/CMainFrame.h"
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
-#include "app/OpenRaceDocs.h"
-#include "app/RaceRecordsView.h"
-#include "app/mail/MailCommands.h"
-#include "app/ReportCommands.h"
+#include "raceentry/OpenRaceDocs.h"
+#include "raceentry/RaceRecordsView.h"
+#include "mail/MailCommands.h"
+#include "reports/ReportCommands.h"
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
@@ -190,7 +190,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(EventHint(kind, value));
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const

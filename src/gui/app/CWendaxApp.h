@@ -49,7 +49,7 @@ public:
     // Opens race `race` in a race entry / race status window (sharing an open document).
     CRaceDoc* OpenRaceEntry(int race);
     CRaceDoc* OpenRaceStatus(int race);
-    // Tells every open event of a change: hint kind * 65536 + value.
+    // Tells every open event of a change: the hint EventHint(kind, value).
     void UpdateEventViews(int kind, int value);
 
     // --- application commands ------------------------------------------------------

@@ -259,9 +259,9 @@ TEST(CWendaxDoc, OptionFlagsOutsideTheTextAreExtended)
 {
     CWendaxDoc doc;
     doc.optionFlags = "XT";
-    EXPECT_EQ(doc.OptionFlag(20), '.');
-    doc.SetOptionFlag(5, 'B');
+    EXPECT_EQ(doc.OptionFlag(EventOption::ReportGroups), '.');
+    doc.SetOptionFlag(EventOption::RegBoatName, 'B');
     EXPECT_EQ(doc.optionFlags, "XT...B");
-    doc.SetOptionFlag(40, 'T');
+    doc.SetOptionFlag(static_cast<EventOption>(40), 'T');
     EXPECT_EQ(doc.optionFlags, "XT...B");
 }

@@ -1,9 +1,9 @@
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 
 #include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/TriStateButton.h"
+#include "eventwindow/EventCommandTable.h"
+#include "eventwindow/TriStateButton.h"
 #include "docview/CChildFrame.h"
 #include "event/CWendaxDoc.h"
 #include "event/FleetActivation.h"
@@ -278,7 +278,7 @@ void CWendaxView::ActiveFleetsChanged()
 {
     Relayout();
     m_canvas->update();
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(2, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(kHintKindActiveFleets, 0);
 }
 
 void CWendaxView::keyPressEvent(QKeyEvent* event)

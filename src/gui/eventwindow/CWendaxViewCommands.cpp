@@ -2,10 +2,10 @@
 // the commands the window does itself.
 
 #include "app/CWendaxApp.h"
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/PropertySheets.h"
+#include "eventwindow/EventCommandTable.h"
+#include "setup/PropertySheets.h"
 #include "docview/DocManager.h"
 #include "event/CWendaxDoc.h"
 #include "event/EventSetup.h"
@@ -108,7 +108,7 @@ bool CWendaxView::RuleHolds(int rule) const
     case EnableRule::SelectedFleetReports:
         return m_selectedFleet >= 1 && m_selectedFleet <= 26 && (doc->control[m_selectedFleet].flags & kSlotHasReports);
     case EnableRule::SelectedFleetDefined: return IsFleetDefined(*doc, m_selectedFleet);
-    case EnableRule::ExtendedScoring: return doc->OptionFlag(16) != 'F';
+    case EnableRule::ExtendedScoring: return doc->ExtendedScoring();
     case EnableRule::ReportPages: return !doc->reportPages.IsEmpty();
     }
     return false;
@@ -219,7 +219,8 @@ void CWendaxView::OnDeleteFleet()
     }
     DeleteFleet(*doc, slot, removeBoats);
     doc->UpdateAllViews(0);
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(removeBoats ? 3 : 2, 0);
+    if (CWendaxApp* app = CWendaxApp::Instance())
+        app->UpdateEventViews(removeBoats ? kHintKindRegistrations : kHintKindActiveFleets, 0);
 }
 
 void CWendaxView::OnSetAllActive()
