@@ -251,7 +251,7 @@ TEST_F(ReportCommandsTest, RaceReportsAskForTheRaceOrUseTheSelectedOne)
 
 TEST_F(ReportCommandsTest, AnOpenRaceDocumentIsWhatTheReportsUse)
 {
-    CRaceDoc* race = app->OpenRaceEntry(1);
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 1);
     ASSERT_TRUE(race);
     EXPECT_EQ(OpenRaceDocs::Count(), 1);
     // A finish entered but not saved.
@@ -279,7 +279,7 @@ TEST_F(ReportCommandsTest, SubSeriesNeedsExtendedScoringAndLeavesAnOpenRaceChang
     Frame().UpdateCommandUI();
     EXPECT_FALSE(Frame().Action(Cmd::ScoreSubSeries)->isEnabled());
     doc->SetOptionFlag(EventOption::ExtendedScoring, 'T');
-    CRaceDoc* race = app->OpenRaceEntry(1);
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 1);
     ASSERT_TRUE(race);
     view->OnCommand(Cmd::ScoreSubSeriesSel);
     EXPECT_EQ(PagesSince(0), (std::vector<std::string>{"laser_S01", "topper_S01"}));

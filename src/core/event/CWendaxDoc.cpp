@@ -11,36 +11,13 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// The live event documents in construction order; the last one is the current event.
-std::vector<CWendaxDoc*>& LiveDocuments()
-{
-    static std::vector<CWendaxDoc*> docs;
-    return docs;
-}
-
-}  // namespace
-
-CWendaxDoc::CWendaxDoc()
-{
-    scoreCodes.Parse(kDefaultScoreCodes);
-    LiveDocuments().push_back(this);
-}
+CWendaxDoc::CWendaxDoc() { scoreCodes.Parse(kDefaultScoreCodes); }
 
 CWendaxDoc::~CWendaxDoc()
 {
     registrations.RemoveAll();
     customReports.RemoveAll();
     portsmouth.RemoveAll();
-    auto& docs = LiveDocuments();
-    docs.erase(std::remove(docs.begin(), docs.end(), this), docs.end());
-}
-
-CWendaxDoc* CWendaxDoc::Current()
-{
-    auto& docs = LiveDocuments();
-    return docs.empty() ? nullptr : docs.back();
 }
 
 int CWendaxDoc::SlotIndex(int fleet)

@@ -45,11 +45,8 @@ public:
         "DSQ,Disqualification - Protest,0;RAF,Retired After Finishing,0;RDG,Redress Given,4;"
         "OCS,On Course Side at the start,0;SCP,20% Scoring Penalty,4;TIE,Finish Position Tie,4;ZPF,Z Flag Penalty,4";
 
-    CWendaxDoc();            // sets the defaults and becomes the current event
-    ~CWendaxDoc() override;  // deletes what it owns and clears the current event when it is this one
-
-    // The most recently constructed event document that still exists; null when none.
-    static CWendaxDoc* Current();
+    CWendaxDoc();            // sets the defaults
+    ~CWendaxDoc() override;  // deletes what it owns
 
     // --- the event file ------------------------------------------------------------
     // Reads an event file; a file that cannot be opened gives false (and a message).

@@ -32,6 +32,9 @@ FleetListInfo GetFleetListInfo(const CWendaxDoc& doc, int list)
         int slot = SlotOfLetter(c);
         if (slot == 0) continue;  // '-' and '=' divide the list for the reports
         info.members += c;
+        // A deleted member fleet is left out of the count: activating the list does not
+        // bring it back, so counting it would keep the button mixed for good.
+        if (!IsFleetDefined(doc, slot)) continue;
         if (IsFleetActive(doc, slot)) ++info.active;
         else ++info.inactive;
     }
@@ -106,7 +109,8 @@ std::string DeleteFleetQuestion(const CWendaxDoc& doc, int slot)
     const evtControl& c = doc.control[slot];
     char buf[512];
     std::snprintf(buf, sizeof buf, "Are you SURE you want to delete Class %c => %s\n%s\n%s",
-                  CWendaxDoc::SlotLetter(slot), c.TitleField(2), c.TitleField(0), c.TitleField(1));
+                  CWendaxDoc::SlotLetter(slot), c.TitleField(kTitleBase), c.TitleField(kTitleLine1),
+                  c.TitleField(kTitleLine2));
     return buf;
 }
 

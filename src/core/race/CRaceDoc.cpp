@@ -22,32 +22,34 @@ bool FleetMatches(const SRecord& change, const char* fleet)
     return !*cf || !*fleet || srec::EqualsNoCase(cf, fleet);
 }
 
-// Sets the current event's race status text of the race.
-void SetRaceText(int race, const char* text)
-{
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (event && race >= 1 && race <= 99) event->raceStatus[race].text = text ? text : "";
-}
-
 }  // namespace
 
-CRaceDoc::CRaceDoc(int race)
+CRaceDoc::CRaceDoc(CWendaxDoc* event) : m_event(event) {}
+
+CRaceDoc::CRaceDoc(CWendaxDoc& event, int race) : m_event(&event)
 {
     if (race < 1 || race > 99) return;
     raceNumber = race;
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (!event || event->BaseName().empty()) return;
-    SetPathName(event->RaceFilePath(race));
+    if (event.BaseName().empty()) return;
+    SetPathName(event.RaceFilePath(race));
     std::ifstream in(NativePath(PathName()), std::ios::binary);
     if (in.is_open() && FileExists(PathName())) Read(in, false);
 }
 
-CRaceDoc::~CRaceDoc()
+CRaceDoc::~CRaceDoc() = default;
+
+bool CRaceDoc::RemoveIfEmpty()
 {
     const std::string& path = PathName();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     FileStatus st;
-    if (GetFileStatus(path, st) && st.regular && st.size == 0) RemoveFile(path);
+    return GetFileStatus(path, st) && st.regular && st.size == 0 && RemoveFile(path);
+}
+
+// Sets the event's race status text of this race.
+void CRaceDoc::SetRaceText(const char* text)
+{
+    if (m_event && raceNumber >= 1 && raceNumber <= 99) m_event->raceStatus[raceNumber].text = text ? text : "";
 }
 
 bool CRaceDoc::OpenFile(const std::string& path)
@@ -101,7 +103,7 @@ bool CRaceDoc::ControlLine(const char* text)
     }
     if (r->Equals("Title", 0)) {
         r->Remove(0);
-        SetRaceText(raceNumber, r->Get(0));
+        SetRaceText(r->Get(0));
         title = std::move(r);
         return true;
     }
@@ -117,7 +119,7 @@ bool CRaceDoc::ControlLine(const char* text)
         return true;
     }
     if (fleet != 0) return false;
-    SetRaceText(raceNumber, r->Get(0));
+    SetRaceText(r->Get(0));
     title = std::move(r);
     return true;
 }
@@ -138,7 +140,7 @@ std::string CRaceDoc::WriteText()
 {
     std::string out;
     if (title) {
-        SetRaceText(raceNumber, title->Get(0));
+        SetRaceText(title->Get(0));
         out += "ConTrol;;Title;";
         title->Join(out);
         out += "\r\n";
@@ -181,7 +183,7 @@ bool CRaceDoc::WriteBack()
 bool CRaceDoc::Save()
 {
     if (!WriteBack()) return false;
-    if (CWendaxDoc* event = CWendaxDoc::Current()) event->CheckRaceFile(raceNumber);
+    if (m_event) m_event->CheckRaceFile(raceNumber);
     return true;
 }
 
@@ -230,7 +232,8 @@ const char* CRaceDoc::RegisteredId(int index)
     const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        if (std::strcmp(c.Get(2), id) == 0 && FleetMatches(c, fleet)) return c.Get(3);
+        if (std::strcmp(c.Get(rrec::kChangeSail), id) == 0 && FleetMatches(c, fleet))
+            return c.Get(rrec::kChangeRegisteredId);
     }
     return id;
 }
@@ -245,8 +248,10 @@ const char* CRaceDoc::TodaysSkipper(int index)
     const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        if ((std::strcmp(c.Get(2), id) == 0 || std::strcmp(c.Get(3), id) == 0) && FleetMatches(c, fleet))
-            return c.Field(4);
+        if ((std::strcmp(c.Get(rrec::kChangeSail), id) == 0 ||
+             std::strcmp(c.Get(rrec::kChangeRegisteredId), id) == 0) &&
+            FleetMatches(c, fleet))
+            return c.Field(rrec::kChangeSkipper);
     }
     return nullptr;
 }
@@ -257,8 +262,8 @@ SRecord* CRaceDoc::FindChange(const char* registeredId, int fleet)
     const char* id = registeredId ? registeredId : "";
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         SRecord* c = records[i].get();
-        if (std::strcmp(c->Get(3), id) != 0) continue;
-        if (fleet == 0 || c->Get(1)[0] == static_cast<char>(fleet)) return c;
+        if (std::strcmp(c->Get(rrec::kChangeRegisteredId), id) != 0) continue;
+        if (fleet == 0 || c->Get(rrec::kFleetField)[0] == static_cast<char>(fleet)) return c;
     }
     return nullptr;
 }
@@ -282,8 +287,9 @@ const char* CRaceDoc::RegisteredIdInFleet(const char* id, char fleetLetter) cons
     const char* key = id ? id : "";
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        const char* cf = c.Get(1);
-        if ((!*cf || (fleetLetter && std::strchr(cf, fleetLetter))) && std::strcmp(c.Get(2), key) == 0) return c.Get(3);
+        const char* cf = c.Get(rrec::kFleetField);
+        if ((!*cf || (fleetLetter && std::strchr(cf, fleetLetter))) && std::strcmp(c.Get(rrec::kChangeSail), key) == 0)
+            return c.Get(rrec::kChangeRegisteredId);
     }
     return id;
 }

@@ -117,7 +117,7 @@ void StoreSeriesOrder(CRaceDoc& race, int fleet, const std::string& order)
 CRaceDoc& RaceFor(RaceDocCache& races, int race, std::unique_ptr<CRaceDoc>& empty)
 {
     if (CRaceDoc* d = races.Get(race)) return *d;
-    empty = std::make_unique<CRaceDoc>(0);
+    empty = std::make_unique<CRaceDoc>();
     empty->raceNumber = race;
     return *empty;
 }
@@ -267,7 +267,7 @@ ReportStatus ReportCombinedList(CWendaxDoc& doc, const std::string& listName, Pa
 {
     ReportFleetList list;
     if (!FindReportFleetList(doc, listName, &list)) return kReportBadArgument;
-    int type = list.options.size() >= 2 && list.options[1] >= '0' && list.options[1] <= '9' ? list.options[1] - '0' : 0;
+    int type = list.IndexFormat();
 
     ActiveFleets(doc);
     RaceDocCache races(doc);

@@ -1,6 +1,5 @@
 #include "eventwindow/CWendaxView.h"
 
-#include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
 #include "eventwindow/TriStateButton.h"
@@ -222,8 +221,10 @@ void CWendaxView::Paint(QPainter& p)
     const evtControl& event = doc->control[0];
     if (event.title) {
         p.setFont(TitleFont());
-        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(0)));
-        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(1)));
+        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine1)));
+        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine2)));
     }
     p.setFont(TextFont());
     p.drawText(QRect(0, 60, 2 * centre - 20, 30), Qt::AlignRight | Qt::AlignTop, PathToQ(doc->BaseName()));
@@ -262,7 +263,7 @@ void CWendaxView::ClickList(int list)
 {
     if (CWendaxDoc* doc = GetDocument()) {
         ClickListButton(*doc, list);
-        ActiveFleetsChanged();
+        AfterActiveFleetsChange();
     }
 }
 
@@ -270,15 +271,15 @@ void CWendaxView::ClickFleet(int slot)
 {
     if (CWendaxDoc* doc = GetDocument()) {
         ClickFleetButton(*doc, slot);
-        ActiveFleetsChanged();
+        AfterActiveFleetsChange();
     }
 }
 
-void CWendaxView::ActiveFleetsChanged()
+void CWendaxView::AfterActiveFleetsChange()
 {
     Relayout();
     m_canvas->update();
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(kHintKindActiveFleets, 0);
+    emit ActiveFleetsChanged();
 }
 
 void CWendaxView::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,5 @@
 #include "reports/ReportCommands.h"
 
-#include "app/CWendaxApp.h"
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
@@ -12,6 +11,7 @@
 #include "platform/DialogScript.h"
 #include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
+#include "reports/CustomReportCommands.h"
 #include "reports/PropertiesReport.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
@@ -166,8 +166,7 @@ void ConnectSubSeries(int id)
         ScoreReportArgs args;
         args.race = race;
         RunScore(v, id, args);
-        if (CWendaxApp* app = CWendaxApp::Instance())
-            if (CRaceDoc* open = app->FindRaceDoc(race)) open->UpdateAllViews(0);
+        emit v.RaceChanged(race);
     });
 }
 
@@ -260,4 +259,5 @@ void ConnectReportCommands()
 {
     ConnectListingReports();
     ConnectScoreReports();
+    ConnectCustomReportCommands();
 }

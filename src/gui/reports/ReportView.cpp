@@ -108,8 +108,8 @@ bool ReportView::OnCommand(int id)
 {
     switch (id) {
     case ReportCmd::Open:
-    case Cmd::FileOpen:  // Ctrl+O, the main frame's Open, opens a page while a report window is active OpenFile();
-                         // return true;
+    // Ctrl+O, the main frame's Open, opens a page while a report window is active.
+    case Cmd::FileOpen: OpenFile(); return true;
     case ReportCmd::SaveAs: SaveAs(); return true;
     case ReportCmd::PrintSetup: PrintSetup(); return true;
     case ReportCmd::PrintPreview: PrintPreview(); return true;

@@ -40,23 +40,6 @@ TEST(CWendaxDoc, NewDocumentHasTheDefaults)
     EXPECT_FALSE(doc.ExtendedScoring());
 }
 
-TEST(CWendaxDoc, CurrentEventIsTheNewestLiveDocument)
-{
-    CWendaxDoc* before = CWendaxDoc::Current();
-    {
-        auto first = std::make_unique<CWendaxDoc>();
-        EXPECT_EQ(CWendaxDoc::Current(), first.get());
-        auto second = std::make_unique<CWendaxDoc>();
-        EXPECT_EQ(CWendaxDoc::Current(), second.get());
-        second.reset();
-        EXPECT_EQ(CWendaxDoc::Current(), first.get());
-        auto third = std::make_unique<CWendaxDoc>();
-        first.reset();
-        EXPECT_EQ(CWendaxDoc::Current(), third.get());
-    }
-    EXPECT_EQ(CWendaxDoc::Current(), before);
-}
-
 TEST(CWendaxDoc, SlotIndexAcceptsNumbersAndLetters)
 {
     struct Case {

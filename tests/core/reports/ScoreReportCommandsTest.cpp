@@ -75,7 +75,7 @@ TEST_F(ScoreReportCommandsTest, OwnFleetPagesMarkTheFleetAsHavingReportsOtherPag
 TEST_F(ScoreReportCommandsTest, RaceByFleetDiscardsThePagesOfFleetsWithoutFinishes)
 {
     // Race 1 without any finish of fleet C.
-    CRaceDoc race(1);
+    CRaceDoc race(doc, 1);
     for (int i = race.GetCount() - 1; i >= race.changeCount; --i) {
         std::string letters = race.GetRecord(i)->GetStr(1, 1);
         if (letters.find('C') != std::string::npos) race.RemoveRecord(i);
@@ -146,7 +146,7 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
     EXPECT_LT(b, c);
     EXPECT_LT(c, race.find("START;"));
 
-    CRaceDoc open(5);
+    CRaceDoc open(doc, 5);
     RaceDocCache::RegisterOpen(&open);
     std::string before;
     ReadWholeFile(folder.file("demo.r05"), before);
@@ -161,7 +161,7 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
 
 TEST_F(ScoreReportCommandsTest, RaceCommandsUseAnOpenRaceDocument)
 {
-    CRaceDoc open(2);
+    CRaceDoc open(doc, 2);
     open.title->Set(0, "Changed in the window");
     RaceDocCache::RegisterOpen(&open);
     std::vector<std::string> pages;
