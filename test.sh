@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
 # In CI (CI=true) the core and the CLI are also built and tested under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and cross-built for Windows with
+# their tests run under Wine (WENDAX_SKIP_WINDOWS=1 or --skip-windows leaves that out;
+# WENDAX_WINDOWS=1 runs it outside CI too).
 set -euo pipefail
 cd "$(dirname "$0")"
+for arg in "$@"; do
+  case "$arg" in
+    --skip-windows) export WENDAX_SKIP_WINDOWS=1 ;;
+    --windows) export WENDAX_WINDOWS=1 ;;
+    *) echo "usage: $0 [--skip-windows | --windows]" >&2; exit 2 ;;
+  esac
+done
+windows=0
+if [ "${WENDAX_SKIP_WINDOWS:-}" != "1" ] && { [ "${CI:-}" = "true" ] || [ "${WENDAX_WINDOWS:-}" = "1" ]; }; then
+  windows=1
+fi
 ./scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -15,6 +28,8 @@ if [ "${CI:-}" = "true" ]; then
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  # The core and the command line built for Windows, their tests run under Wine.
+  if [ "$windows" = 1 ]; then ./scripts/test-windows.sh; fi
   # The desktop program's tests in a plain build.
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDAX_BENCH=OFF
   cmake --build build -j "$jobs" --target wendax wendax_gui_tests
@@ -23,4 +38,5 @@ else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j "$jobs"
   ctest --test-dir build --output-on-failure -j "$jobs"
+  if [ "$windows" = 1 ]; then ./scripts/test-windows.sh; fi
 fi

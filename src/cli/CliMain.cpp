@@ -3,6 +3,8 @@
 #include "CliCommands.h"
 #include "CliOptions.h"
 #include "event/CWendaxDoc.h"
+#include "platform/NativePath.h"
+#include "platform/ProgramArguments.h"
 #include "platform/Prompter.h"
 
 #include <algorithm>
@@ -10,8 +12,8 @@
 
 int RunCli(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCli(args, stdout, stderr);
+    PrepareStandardStreams();
+    return RunCli(ProgramArguments(argc, argv), stdout, stderr);
 }
 
 int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
@@ -27,8 +29,12 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     ScopedPrompter scope(prompter);
     // Pages are printed with their full paths, so the event is read by its full path.
     std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(options.eventPath, ec);
-    if (!ec) options.eventPath = full.lexically_normal().string();
+    std::filesystem::path full = std::filesystem::absolute(NativePath(options.eventPath), ec);
+    // '/' between the folders on every system (Windows takes it as well as '\\').
+    if (!ec) {
+        std::u8string text = full.lexically_normal().generic_u8string();
+        options.eventPath.assign(text.begin(), text.end());
+    }
     CWendaxDoc doc;
     if (!doc.ReadFile(options.eventPath)) return 1;
 

@@ -3,6 +3,7 @@
 #include "CliMain.h"
 #include "CliOptions.h"
 #include "TempDir.h"
+#include "cli/RunProgram.h"
 #include "event/CWendaxDoc.h"
 #include "platform/SafeFile.h"
 
@@ -10,7 +11,6 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,26 +22,14 @@ struct CliRun {
     std::string err;
 };
 
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
-    }
-    return q + "'";
-}
-
 // Runs the built program with the arguments and collects its output.
 CliRun RunBinary(const std::vector<std::string>& args)
 {
     TempDir dir;
-    std::string cmd = Quote(WENDAX_CLI_PATH);
-    for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote(dir.File("out")) + " 2>" + Quote(dir.File("err"));
-    int raw = std::system(cmd.c_str());
+    std::vector<std::string> command{WENDAX_CLI_PATH};
+    command.insert(command.end(), args.begin(), args.end());
     CliRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = RunProgram(command, "", dir.File("out"), dir.File("err"));
     r.out = ReadAll(dir.File("out"));
     r.err = ReadAll(dir.File("err"));
     return r;
@@ -208,9 +196,9 @@ TEST(Cli, AFailedSaveExitsWithOneAndKeepsTheOldFile)
     TempDir dir;
     std::vector<std::string> targets = {dir.File("no/folder/out.evt"), "/proc/wendax-cli-test.evt"};
     std::string locked = dir.File("locked");
-    ::mkdir(locked.c_str(), 0755);
+    std::filesystem::create_directory(locked);
     std::string lockedFile = dir.Write("locked/out.evt", "old\r\n");
-    if (!RunningAsRoot()) {
+    if (CanLockFolders()) {
         ::chmod(locked.c_str(), 0555);
         targets.push_back(lockedFile);
     }

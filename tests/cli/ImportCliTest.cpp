@@ -1,24 +1,17 @@
 // wendax-cli import: a club's entry list into the demo regatta, end to end.
 #include "CliOptions.h"
 #include "core/event/EntryListCsv.h"
-#include "core/event/TempDir.h"
+#include "TempDir.h"
+#include "cli/RunProgram.h"
 #include "event/CWendaxDoc.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class ImportCliTest : public ::testing::Test {
 protected:
@@ -30,13 +23,12 @@ protected:
 
     int Cli(const std::vector<std::string>& args)
     {
-        std::string cmd = "cd " + Quote(dir.Path()) + " && " + Quote(WENDAX_CLI_PATH) + " demo.evt";
-        for (const std::string& a : args) cmd += " " + Quote(a);
-        cmd += " >" + Quote(dir.File("cli.out")) + " 2>" + Quote(dir.File("cli.err"));
-        int raw = std::system(cmd.c_str());
+        std::vector<std::string> command{WENDAX_CLI_PATH, "demo.evt"};
+        command.insert(command.end(), args.begin(), args.end());
+        const int status = RunProgram(command, dir.Path(), dir.File("cli.out"), dir.File("cli.err"));
         out = ReadAll(dir.File("cli.out"));
         err = ReadAll(dir.File("cli.err"));
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return status;
     }
 
     // The saved event's registration of a sail number; null when none.

@@ -3,13 +3,13 @@
 
 #include "TempDir.h"
 #include "HtmlCheck.h"
+#include "cli/RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -21,13 +21,6 @@ struct CliResult {
     std::string err;
 };
 
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class DemoCliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,12 +31,10 @@ protected:
 
     CliResult Cli(const std::vector<std::string>& args)
     {
-        std::string cmd = "cd " + Quote(dir.Path()) + " && " + Quote(WENDAX_CLI_PATH) + " demo.evt";
-        for (const std::string& a : args) cmd += " " + Quote(a);
-        cmd += " >" + Quote(dir.File("cli.out")) + " 2>" + Quote(dir.File("cli.err"));
-        int raw = std::system(cmd.c_str());
+        std::vector<std::string> command{WENDAX_CLI_PATH, "demo.evt"};
+        command.insert(command.end(), args.begin(), args.end());
         CliResult r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.status = RunProgram(command, dir.Path(), dir.File("cli.out"), dir.File("cli.err"));
         std::istringstream out(ReadAll(dir.File("cli.out")));
         for (std::string line; std::getline(out, line);) r.pages.push_back(line);
         r.err = ReadAll(dir.File("cli.err"));

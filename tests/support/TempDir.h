@@ -2,20 +2,33 @@
 // A temporary folder for one test, removed with everything in it at the end, and the
 // small file helpers the tests share.
 
+#include "platform/NativePath.h"
+
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+// Makes a new folder "<prefix>-<random>" in the temporary folder and gives its path.
+inline std::string MakeTestFolder(const std::string& prefix)
+{
+    namespace fs = std::filesystem;
+    static std::mt19937_64 random{std::random_device{}()};
+    std::error_code ec;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path p = fs::temp_directory_path() / (prefix + "-" + std::to_string(random() % 100000000));
+        if (fs::create_directory(p, ec)) return p.generic_string();
+    }
+    return fs::temp_directory_path().generic_string();
+}
 
 class TempDir {
 public:
-    TempDir()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-test-XXXXXX").string();
-        char* made = ::mkdtemp(tmpl.data());
-        m_path = made ? made : std::filesystem::temp_directory_path().string();
-    }
+    TempDir() { m_path = MakeTestFolder("wendax-test"); }
     ~TempDir()
     {
         std::error_code ec;
@@ -30,7 +43,7 @@ public:
     std::string Write(const std::string& name, const std::string& content) const
     {
         std::string p = File(name);
-        std::ofstream(p, std::ios::binary) << content;
+        std::ofstream(NativePath(p), std::ios::binary) << content;
         return p;
     }
 
@@ -40,7 +53,7 @@ private:
 
 inline std::string ReadAll(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -58,5 +71,13 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Writes are refused in a folder without write permission, except for root.
-inline bool RunningAsRoot() { return ::geteuid() == 0; }
+// Writes are refused in a folder without write permission, except for root; on
+// Windows a folder's read-only attribute does not stop writes.
+inline bool CanLockFolders()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() != 0;
+#endif
+}

@@ -3,12 +3,12 @@
 #include "event/CWendaxDoc.h"
 
 #include "event/RegField.h"
+#include "platform/NativePath.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <vector>
 
 CWendaxDoc::CWendaxDoc() { scoreCodes.Parse(kDefaultScoreCodes); }
@@ -170,11 +170,11 @@ std::string CWendaxDoc::RaceFilePath(int race) const
 void CWendaxDoc::CheckRaceFile(int race)
 {
     if (m_baseName.empty() || race < 1 || race > 99) return;
-    struct stat st {};
+    FileStatus st;
     std::string path = RaceFilePath(race);
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (!GetFileStatus(path, st) || !st.regular) return;
     raceStatus[race].state |= kRaceExists;
-    raceStatus[race].fileTime = st.st_mtime;
+    raceStatus[race].fileTime = st.modified;
     if (race < 99) raceStatus[race + 1].state |= kRaceOpenable;
 }
 
@@ -188,7 +188,7 @@ std::string CWendaxDoc::BaseOf(const std::string& path)
 {
     // Only a '.' in the file name itself starts the extension.
     size_t dot = path.rfind('.');
-    size_t slash = path.rfind('/');
+    size_t slash = LastPathSeparator(path);
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
     return path.substr(0, dot);
 }
@@ -196,8 +196,5 @@ std::string CWendaxDoc::BaseOf(const std::string& path)
 std::string CWendaxDoc::Folder() const
 {
     const std::string& p = PathName().empty() ? m_baseName : PathName();
-    size_t slash = p.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return p.substr(0, slash);
+    return FolderOfPath(p);
 }

@@ -2,6 +2,7 @@
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
 #include "event/RegField.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -67,7 +68,7 @@ std::string UserFieldText(const UserFieldDef& def)
 bool CWendaxDoc::ReadFile(const std::string& path)
 {
     std::ifstream in;
-    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (FileExists(path)) in.open(NativePath(path), std::ios::binary);
     if (!in.is_open()) {
         ShowError("Unable to open the event file " + path);
         return false;
@@ -264,7 +265,7 @@ bool CWendaxDoc::SaveFile(const std::string& path)
 bool CWendaxDoc::CopyControlFrom(const std::string& path)
 {
     if (!FileExists(path)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f) return false;
     char buf[510];
     while (std::fgets(buf, sizeof buf, f)) {

@@ -1,5 +1,7 @@
 #include "platform/MailMessage.h"
 
+#include "platform/NativePath.h"
+#include "platform/TimeText.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -12,19 +14,9 @@ MailHandOff* g_handOff = &g_draftHandOff;
 
 constexpr const char* kBoundary = "=_wendax_part_boundary";
 
-std::string FileNameOf(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileNameOf(const std::string& path) { return FileNameOfPath(path); }
 
-std::string FolderOf(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
+std::string FolderOf(const std::string& path) { return FolderOfPath(path); }
 
 bool IsAscii(const std::string& s)
 {
@@ -121,8 +113,7 @@ std::string FileNameParameter(const std::string& param, const std::string& name)
 
 std::string DateHeader(std::time_t now)
 {
-    std::tm tm{};
-    gmtime_r(&now, &tm);
+    std::tm tm = UtcTimeOf(now);
     static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[64];
@@ -257,10 +248,9 @@ bool IMapi::WriteDraft(const std::string& folder, std::string& path, std::string
         if (dot != std::string::npos && dot > 0) stem.resize(dot);
     }
     std::string dir = folder.empty() ? "." : folder;
-    if (dir.back() != '/') dir += '/';
     // A draft the user has not sent yet is never overwritten.
-    path = dir + stem + ".eml";
-    for (int n = 2; FileExists(path); ++n) path = dir + stem + "_" + std::to_string(n) + ".eml";
+    path = JoinPath(dir, stem + ".eml");
+    for (int n = 2; FileExists(path); ++n) path = JoinPath(dir, stem + "_" + std::to_string(n) + ".eml");
     return WriteFileAtomically(path, text, error);
 }
 

@@ -1,5 +1,10 @@
 #include "platform/SafeFile.h"
 
+#include "platform/NativePath.h"
+
+// Windows replaces files with its own calls (SafeFileWindows.cpp).
+#ifndef _WIN32
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,14 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string DirOf(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 void SetError(std::string* error, const std::string& path, int err)
 {
@@ -26,7 +23,7 @@ void SetError(std::string* error, const std::string& path, int err)
 
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string* error)
 {
-    std::string tmpl = DirOf(path) + "/.wendax-XXXXXX";
+    std::string tmpl = JoinPath(FolderOfPath(path), ".wendax-XXXXXX");
     std::string buf = tmpl;
     int fd = mkstemp(buf.data());
     if (fd < 0) {
@@ -81,9 +78,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     return true;
 }
 
+#endif  // _WIN32
+
 bool ReadWholeFile(const std::string& path, std::string& content)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f) return false;
     content.clear();
     char buf[65536];
@@ -95,6 +94,6 @@ bool ReadWholeFile(const std::string& path, std::string& content)
 
 bool FileExists(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    FileStatus st;
+    return GetFileStatus(path, st) && st.regular;
 }

@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "race/RaceRecord.h"
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,7 +32,7 @@ CRaceDoc::CRaceDoc(CWendaxDoc& event, int race) : m_event(&event)
     raceNumber = race;
     if (event.BaseName().empty()) return;
     SetPathName(event.RaceFilePath(race));
-    std::ifstream in(PathName(), std::ios::binary);
+    std::ifstream in(NativePath(PathName()), std::ios::binary);
     if (in.is_open() && FileExists(PathName())) Read(in, false);
 }
 
@@ -43,8 +42,8 @@ bool CRaceDoc::RemoveIfEmpty()
 {
     const std::string& path = PathName();
     if (path.empty()) return false;
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(path.c_str()) == 0;
+    FileStatus st;
+    return GetFileStatus(path, st) && st.regular && st.size == 0 && RemoveFile(path);
 }
 
 // Sets the event's race status text of this race.
@@ -58,7 +57,7 @@ bool CRaceDoc::OpenFile(const std::string& path)
     SetPathName(path);
     raceNumber = path.size() >= 2 ? srec::AtoI(path.substr(path.size() - 2).c_str()) : 0;
     std::ifstream in;
-    if (FileExists(path)) in.open(path, std::ios::binary);
+    if (FileExists(path)) in.open(NativePath(path), std::ios::binary);
     if (!in.is_open()) {
         ShowError("Unable to open the race file " + path);
         return false;

@@ -1,5 +1,6 @@
 #include "race/StartDialogState.h"
 
+#include "platform/TimeText.h"
 #include "event/CWendaxDoc.h"
 #include "race/EntryText.h"
 #include "records/SRecord.h"
@@ -26,8 +27,7 @@ std::string FleetLetters(const std::string& text)
 CivilDate Today()
 {
     std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
+    const std::tm tm = LocalTimeOf(now);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 

@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/RegField.h"
+#include "platform/NativePath.h"
 #include "platform/MailMessage.h"
 #include "records/SRecord.h"
 #include "records/SRtable.h"
@@ -47,7 +48,7 @@ std::vector<std::string> FleetAttachments(const SRecord& pages, const std::strin
         const char* f = pages.Field(i);
         if (!f) continue;
         std::string path = f;
-        auto slash = path.find_last_of('/');
+        auto slash = LastPathSeparator(path);
         if (slash != std::string::npos && path.compare(slash + 1, stem.size(), stem) == 0) out.push_back(path);
     }
     return out;

@@ -1,6 +1,7 @@
 #include "reports/ReportTemplate.h"
 
 #include "event/evtControl.h"
+#include "platform/TimeText.h"
 
 #include <cstring>
 
@@ -8,12 +9,7 @@ namespace {
 
 const char* TitleField(const SRecord* r, int i) { return r ? r->Get(i) : ""; }
 
-std::string FormatTime(const char* format, const std::tm& t)
-{
-    char buf[128];
-    size_t n = std::strftime(buf, sizeof buf, format, &t);
-    return std::string(buf, n);
-}
+std::string FormatTime(const char* format, const std::tm& t) { return FormatTimeText(format, t); }
 
 // "<tag>text</tag>\n" when the text is not empty.
 void Element(std::string& out, const char* tag, const char* text)

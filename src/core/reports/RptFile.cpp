@@ -2,6 +2,8 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/RegField.h"
+#include "platform/NativePath.h"
+#include "platform/TimeText.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "reports/DefaultTemplate.h"
@@ -31,13 +33,6 @@ std::string WithCrLf(const std::string& text)
     return out;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& file)
-{
-    if (folder.empty()) return file;
-    if (folder.back() == '/' || folder.back() == '\\') return folder + file;
-    return folder + "/" + file;
-}
-
 }  // namespace
 
 bool IsExtraRegistration(const SRecord& registration)
@@ -62,9 +57,7 @@ ReportClock RptFile::SetDefaultClock(ReportClock clock)
 std::tm RptFile::LocalNow()
 {
     std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
+    return LocalTimeOf(t);
 }
 
 bool RptFile::openReport(const std::string& name)
@@ -171,7 +164,7 @@ void RptFile::discard()
 {
     if (!m_open) return;
     m_open = false;
-    std::remove(m_path.c_str());
+    RemoveFile(m_path);
     RemoveFromPageList();
     Announce();
 }

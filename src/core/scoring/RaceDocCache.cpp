@@ -1,6 +1,7 @@
 #include "scoring/RaceDocCache.h"
 
 #include "event/CWendaxDoc.h"
+#include "platform/NativePath.h"
 #include "platform/SafeFile.h"
 #include "race/CRaceDoc.h"
 
@@ -28,7 +29,7 @@ CRaceDoc* RaceDocCache::Get(int race)
     std::string path = m_event.RaceFilePath(race);
     if (CRaceDoc* open = FindOpen(path)) return m_docs[race] = open;
     if (!FileExists(path)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     if (!in) return nullptr;
     auto doc = std::make_unique<CRaceDoc>(&m_event);
     doc->raceNumber = race;

@@ -1,6 +1,7 @@
 #include "mail/XdgMailHandOff.h"
 
 #include "platform/QtConvert.h"
+#include "platform/ShellMailHandOff.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -53,6 +54,11 @@ MailResult XdgMailHandOff::Deliver(const IMapi& message, unsigned flags)
 
 void InstallMailHandOff()
 {
+#ifdef _WIN32
+    // Windows has no xdg-email: the draft .eml is opened with the system's mail program.
+    static ShellMailHandOff handOff;
+#else
     static XdgMailHandOff handOff;
+#endif
     SetMailHandOff(&handOff);
 }

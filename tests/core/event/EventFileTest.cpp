@@ -583,10 +583,10 @@ TEST(EventFileSave, FailureKeepsTheOldFileAndTheModifiedFlag)
     targets.push_back(dir.File("no/such/folder/event.evt"));
     targets.push_back("/proc/wendax-test.evt");
     std::string locked = dir.File("locked");
-    ::mkdir(locked.c_str(), 0755);
+    std::filesystem::create_directory(locked);
     std::string lockedFile = locked + "/event.evt";
     std::ofstream(lockedFile, std::ios::binary) << oldContent;
-    if (!RunningAsRoot()) {
+    if (CanLockFolders()) {
         ::chmod(locked.c_str(), 0555);
         targets.push_back(lockedFile);
     }

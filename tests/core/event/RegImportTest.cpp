@@ -1,6 +1,6 @@
 // Registration import: reading event, reference and CSV files into candidates, the
 // column mapping, the text made safe for the event file, and Load All.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "event/CsvColumnMap.h"
 #include "event/CsvText.h"

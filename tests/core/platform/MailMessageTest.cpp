@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "platform/MailMessage.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -203,7 +204,8 @@ TEST_F(IMapiDraft, EncodesTextThatIsNotPlainAscii)
     IMapi mail;
     mail.SetSubject("R\xc3\xa9gate");
     mail.SetText("Coupe d'\xc3\xa9t\xc3\xa9\n");
-    mail.AddAttachment(folder.Write("r\xc3\xa9sultat \"A\".htm", "x"));
+    // Windows allows no '"' in a file name: the quotes come with the name shown.
+    mail.AddAttachment(folder.Write("r\xc3\xa9sultat.htm", "x"), "r\xc3\xa9sultat \"A\".htm");
     std::string draft;
     ASSERT_TRUE(mail.DraftText(draft, when));
     EXPECT_NE(draft.find("Subject: =?utf-8?B?UsOpZ2F0ZQ==?=\r\n"), std::string::npos);

@@ -332,10 +332,10 @@ TEST(CRaceDoc, SaveWritesSafelyAndUpdatesTheEvent)
     // a failing write keeps the old file and the modified flag
     std::vector<std::string> targets = {dir.File("missing/regatta.r05"), "/proc/wendax-race.r05"};
     std::string locked = dir.File("locked");
-    ::mkdir(locked.c_str(), 0755);
+    std::filesystem::create_directory(locked);
     std::string lockedFile = locked + "/regatta.r05";
     std::ofstream(lockedFile, std::ios::binary) << "START;A;1;\r\n";
-    if (!RunningAsRoot()) {
+    if (CanLockFolders()) {
         ::chmod(locked.c_str(), 0555);
         targets.push_back(lockedFile);
     }

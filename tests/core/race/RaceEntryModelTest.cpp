@@ -1,7 +1,7 @@
 // The race entry window's logic: the rows around the current record, paging, edit,
 // insert and delete with the pending record, find and next, the start, finish and change
 // loops, check-in, race properties, and Done / Cancel with and without changes.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "core/race/RaceFixture.h"
 #include "core/race/ScriptedDialogs.h"
 #include "platform/Prompter.h"

@@ -2,6 +2,7 @@
 // A small event in a temporary folder, a fixed report clock and a recording prompter, for
 // the tests of the report writer and the report bodies.
 
+#include "core/event/TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
@@ -34,9 +35,7 @@ class ReportEventFixture : public ::testing::Test {
 protected:
     ReportEventFixture() : m_scoped(prompter)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wendax-rpt-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        folder = made ? made : pattern;
+        folder = MakeTestFolder("wendax-rpt");
         m_previousClock = RptFile::SetDefaultClock(&FixedTime);
         doc = std::make_unique<CWendaxDoc>();
         SetEventPath(folder + "/regatta.evt");

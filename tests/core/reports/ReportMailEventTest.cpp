@@ -1,3 +1,4 @@
+#include "core/event/TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/MailMessage.h"
 #include "platform/Prompter.h"
@@ -102,8 +103,7 @@ TEST_F(FleetReportMail, ThePageMailCarriesThePageShown)
 TEST(FleetReportDraft, IsWrittenBesideTheEvent)
 {
     namespace fs = std::filesystem;
-    std::string tmpl = (fs::temp_directory_path() / "wendax-draft-XXXXXX").string();
-    std::string dir = mkdtemp(tmpl.data());
+    std::string dir = MakeTestFolder("wendax-draft");
     fs::create_directory(dir + "/pages");
     std::string page = dir + "/pages/LAS.htm";
     ASSERT_TRUE(WriteFileAtomically(page, "<html></html>"));
