@@ -1,6 +1,6 @@
 // The program's own paths: folder and file name parts, joining, UTF-8 names on disk,
 // saving over an existing file, and the date texts of the reports.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "platform/NativePath.h"
 #include "platform/SafeFile.h"
 #include "platform/TimeText.h"

@@ -1,6 +1,6 @@
 // The Windows mail hand-off: the draft .eml goes to the system's opener as a path,
 // and without an opener the draft stays for the user.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "platform/MailMessage.h"
 #include "platform/Prompter.h"
 #include "platform/ShellMailHandOff.h"

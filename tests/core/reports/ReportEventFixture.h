@@ -2,7 +2,7 @@
 // A small event in a temporary folder, a fixed report clock and a recording prompter, for
 // the tests of the report writer and the report bodies.
 
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"

@@ -1,4 +1,4 @@
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/MailMessage.h"
 #include "platform/Prompter.h"
