@@ -12,6 +12,7 @@
 #include <ctime>
 #include <istream>
 #include <string>
+#include <string_view>
 
 // One user-defined registration field.
 struct UserFieldDef {
@@ -33,6 +34,10 @@ struct RaceStatus {
 };
 
 enum : int { kRaceOpenable = 0x1, kRaceExists = 0x4 };
+
+// The race title as the race status keeps it: at most as many characters as fit in one
+// field of the status line after the status bits and their comma ("255,").
+inline std::string RaceStatusText(std::string_view title) { return std::string(title.substr(0, 123)); }
 
 // Update hints of the event views: kind * 65536 + value.
 enum : int { kHintActiveFleets = 2 * 65536, kHintRegistrations = 3 * 65536 };
@@ -127,8 +132,21 @@ public:
     char OptionFlag(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
     void SetOptionFlag(int pos, char c);
     bool ExtendedScoring() const { return OptionFlag(16) != 'F'; }
+    // A scoring line of the multi-row form was read: extended scoring stays on after the
+    // whole file is read, whatever an Options line later in the file says.
+    void ExtendedScoringRead()
+    {
+        SetOptionFlag(16, 'T');
+        m_extendedScoringRead = true;
+    }
 
 private:
+    // Begins and ends the reading of the control lines of one file.
+    void BeginControlLines();
+    void EndControlLines();
+
+    bool m_extendedScoringRead = false;
+    int m_userFieldsRead = 0;  // user field definitions read from the UserData lines of this file
     int m_regCursor = 0;
     std::string m_activeFleets;
     std::string m_baseName;

@@ -28,10 +28,16 @@ class SRecord;
 bool StartsWithNoCase(const char* text, const char* prefix);
 
 // Appends the record as one file line (without line end) from field `first`,
-// stopping once the text passes `limit` (> 0); returns the fields written. A
-// first field that begins with '#' is quoted so that the line is not read as a comment.
-int JoinLine(const SRecord& rec, std::string& out, int first = 0, int limit = 0);
+// stopping once the text passes `limit` (> 0); returns the fields written. The first
+// field written is quoted when the reader would otherwise not take it as data: when it
+// begins with '#' (a comment, also after a control prefix) or, with `quoteControl`, is
+// "ConTrol" in any case (a control line).
+int JoinLine(const SRecord& rec, std::string& out, int first = 0, int limit = 0, bool quoteControl = true);
 
 // Appends `prefix` + the fields, as many CR LF lines as the 200 character chunking
 // needs (at least one line).
 void AppendChunkedLines(std::string& out, const std::string& prefix, const SRecord& rec);
+
+// Characters of a written line up to which more fields are added; a field of at most
+// 255 characters after it keeps the line within what the reader takes.
+constexpr int kChunkLimit = 200;

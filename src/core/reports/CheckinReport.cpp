@@ -1,6 +1,7 @@
 #include "reports/CheckinReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
 
@@ -49,20 +50,20 @@ int checkinGrid(RptFile& w, int fleet)
     doc.ResetRegistrations();
     while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         std::string attribute = RptFile::extraAttribute(*r);
-        std::string group = r->GetStr(2, 2);
+        std::string group = rpt::HtmlAttr(r->GetStr(2, 2));
         if (at(18) == 'G' && !group.empty()) {
             if (attribute.empty()) attribute = " class=\"" + group + "\"";
             else attribute.insert(attribute.size() - 1, " " + group);
         }
-        std::string text = r->Get(0);
+        std::string text = rpt::Html(r->Get(0));
         int span = 1;
         const char* boat = r->Get(1);
         if (at(5) == 'T' && *boat) {
-            text += " = \"" + std::string(boat) + "\"";
+            text += " = \"" + rpt::Html(boat) + "\"";
             if (columns > 4) ++span;
         }
         if (at(4) == 'T') {
-            text += " " + std::string(r->Get(3));
+            text += " " + rpt::Html(r->Get(3));
             if (columns > 4) ++span;
         }
         counter += span - 1;

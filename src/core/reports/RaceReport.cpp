@@ -54,7 +54,7 @@ int OrderPosition(const SRecord* order, const char* recordedId)
 void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int startNumber, bool divisions)
 {
     std::string id = start.HasValue(3) ? start.GetStr(3) : rpt::Format("start_%d", startNumber);
-    w.write(rpt::Format("<h4 id=\"%s\">Start Race - %s</h4>\n", id.c_str(), id.c_str()));
+    w.write(rpt::Format("<h4 id=\"%s\">Start Race - %s</h4>\n", rpt::HtmlAttr(id).c_str(), rpt::Html(id).c_str()));
     if (divisions) {
         std::string digits = start.GetStr(1, 2).substr(0, 10);
         std::string names;
@@ -63,10 +63,10 @@ void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int s
             if (!names.empty()) names += " + ";
             names += doc.divisionNames.GetStr(d - '1', 1);
         }
-        w.write("<h5>Starting Divisions = " + names + "</h5>");
+        w.write("<h5>Starting Divisions = " + rpt::Html(names) + "</h5>");
     }
-    if (start.HasValue(2)) w.write(rpt::Format("<h5>%s boats entered</h5>\n", start.Get(2)));
-    if (start.HasValue(7)) w.write(rpt::Format("<h5>%s</h5>", start.Get(7)));
+    if (start.HasValue(2)) w.write(rpt::Format("<h5>%s boats entered</h5>\n", rpt::Html(start.Get(2)).c_str()));
+    if (start.HasValue(7)) w.write(rpt::Format("<h5>%s</h5>", rpt::Html(start.Get(7)).c_str()));
 }
 
 }  // namespace
@@ -177,9 +177,10 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         }
         w.startGroup(&reg);
 
-        std::string sail = recorded;
+        std::string sail = rpt::Html(recorded);
         if (!srec::EqualsNoCase(effective, recorded))
-            sail = rpt::Format("%s <span class=\"glyph\">=&#187;</span> %s", recorded, effective.c_str());
+            sail =
+                rpt::Format("%s <span class=\"glyph\">=&#187;</span> %s", sail.c_str(), rpt::Html(effective).c_str());
 
         int position = place;
         if (divisions) {
@@ -191,12 +192,12 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         }
         w.write(rpt::Format("<tr class=\"%s\"><td>%1.0d</td><td>%s</td>\n", rowClass, position, sail.c_str()));
         if (divisions) w.write(w.divisionCell(reg.GetStr(2, 1).c_str()));
-        if (groupColumn) w.write(rpt::Format("<td>%s</td>", reg.GetStr(2, 2).c_str()));
+        if (groupColumn) w.write("<td>" + rpt::Html(reg.GetStr(2, 2)) + "</td>");
         if (timeColumn) {
             w.write(w.timeCell(rec.GetStr(2, 1).c_str(), &previousTime));
             if (portsmouth) {
                 w.write(w.timeCell(rec.GetStr(2, 2).c_str()));
-                w.write("<td>" + reg.GetStr(5, 1) + "</td>");
+                w.write("<td>" + rpt::Html(reg.GetStr(5, 1)) + "</td>");
             }
         }
         const char* skipper = race.TodaysSkipper(i);
@@ -204,8 +205,9 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         std::string registered = reg.GetStr(3, 1);
         if (!skipper || !*skipper) skipper = registered.c_str();
         std::string entrant = w.entrantText(reg, skipper);
-        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rec.Get(3)));
-        if (rec.HasValue(4)) w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rec.Get(4)));
+        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rpt::Html(rec.Get(3)).c_str()));
+        if (rec.HasValue(4))
+            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rpt::Html(rec.Get(4)).c_str()));
 
         int earlier = table.marks[found];
         table.marks[found] = placeCount > 0 ? placeCount : -1;
@@ -232,8 +234,9 @@ void notRecordedList(RptFile& w, const RaceRegistrations& table)
         }
         bool first = listed % 2 == 0;
         const char* attr = IsExtraRegistration(reg) ? " class=extra" : "";
-        w.write(rpt::Format("%s<td%s>%s</td><td%s>%s</td>%s\n", first ? "<tr>" : " ", attr, reg.Get(0), attr,
-                            reg.GetStr(3, 1).c_str(), first ? "" : "</tr>"));
+        w.write(rpt::Format("%s<td%s>%s</td><td%s>%s</td>%s\n", first ? "<tr>" : " ", attr,
+                            rpt::Html(reg.Get(0)).c_str(), attr, rpt::Html(reg.GetStr(3, 1)).c_str(),
+                            first ? "" : "</tr>"));
         ++listed;
     }
     if (listed > 0) w.write("</table>\n");
@@ -264,7 +267,8 @@ void raceSummary(RptFile& w, CRaceDoc& race)
     int previousStart = 0;
     auto commentRow = [&](const SRecord& rec, int field) {
         if (rec.HasValue(field))
-            w.write(rpt::Format("<tr><td></td><td colspan=\"%d\">%s</td></tr>\n", span, rec.Get(field)));
+            w.write(
+                rpt::Format("<tr><td></td><td colspan=\"%d\">%s</td></tr>\n", span, rpt::Html(rec.Get(field)).c_str()));
     };
 
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
@@ -316,7 +320,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
 
         const SRecord* reg = found >= 0 ? table.regs[found] : nullptr;
         const char* attr = !reg ? " class=\"error\"" : IsExtraRegistration(*reg) ? " class=\"extra\"" : "";
-        w.write(rpt::Format("<tr%s><td>%s</td>", attr, recorded));
+        w.write(rpt::Format("<tr%s><td>%s</td>", attr, rpt::Html(recorded).c_str()));
         if (timeColumn) w.write(w.timeCell(rec.GetStr(2, 1).c_str()));
         if (!reg) {
             w.write(rpt::Format("<td colspan=\"%d\">Unknown Boat</td></tr>\n", columns));
@@ -332,7 +336,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
                 w.write("<td></td>");
                 continue;
             }
-            if (rec.HasValue(3)) w.write(rpt::Format("<td%s>%s</td>", cellAttr, rec.Get(3)));
+            if (rec.HasValue(3)) w.write(rpt::Format("<td%s>%s</td>", cellAttr, rpt::Html(rec.Get(3)).c_str()));
             else w.write(rpt::Format("<td%s>%d</td>", cellAttr, ++counters[c]));
         }
         w.write("</tr>\n");

@@ -1,6 +1,7 @@
 #include "reports/RegistrationReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
 
@@ -12,7 +13,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
+// A cell of text from data.
+std::string Cell(const std::string& text) { return "<td>" + rpt::Html(text) + "</td>"; }
+
+// An address: its stored line breaks become "<br>".
+std::string AddressHtml(const char* address) { return Replace(rpt::Html(address), "\x06\x06", "<br>"); }
 
 // The columns switched on by a registration option string.
 struct RegColumns {
@@ -29,7 +34,7 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     if (c.divisions) w.write("<th>Start<br>Division</th>");
     if (c.group) w.write("<th>Rpt.<br>Group</th>");
     if (c.boat) w.write("<th>Boat Name</th>");
-    if (c.user1) w.write("<th>" + doc.userFields[0].name + "</th>");
+    if (c.user1) w.write("<th>" + rpt::Html(doc.userFields[0].name) + "</th>");
     w.write("<th>Skipper</th>");
     if (c.from) w.write("<th>From</th>");
     if (c.address) w.write("<th>Address</th>");
@@ -40,22 +45,22 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
 void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
 {
     w.startGroup(&r);
-    std::string sails = Replace(r.Get(0), ",", "<br>");
-    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))) + Cell(sails));
-    else w.write("<tr>" + Cell(sails));
+    std::string sails = "<td>" + Replace(rpt::Html(r.Get(0)), ",", "<br>") + "</td>";
+    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))) + sails);
+    else w.write("<tr>" + sails);
     if (c.divisions) w.write(w.divisionCell(r.Get(2)));
     if (c.group) w.write(Cell(r.GetStr(2, 2)));
-    if (c.boat) w.write("<td><i>" + std::string(r.Get(1)) + "</i></td>");
+    if (c.boat) w.write("<td><i>" + rpt::Html(r.Get(1)) + "</i></td>");
     if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
     w.write(Cell(r.GetStr(3, 1)));  // the column is headed "Skipper": the crew stays off this line
     if (c.from) w.write(Cell(r.Get(4)));
-    if (c.address) w.write(Cell(Replace(r.Get(6), "\x06\x06", "<br>")));
+    if (c.address) w.write("<td>" + AddressHtml(r.Get(6)) + "</td>");
     if (c.phone || c.mail) {
         std::string phone = r.Get(7), mail = r.Get(8);
         w.write("<td>");
-        if (c.phone) w.write(phone);
+        if (c.phone) w.write(rpt::Html(phone));
         if (c.phone && !phone.empty() && !mail.empty()) w.write("<br>");
-        if (c.mail) w.write(mail);
+        if (c.mail) w.write(rpt::Html(mail));
         w.write("</td>");
     }
     w.write("</tr>\n");
@@ -77,7 +82,8 @@ void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     if (c.divisions) w.write("<th>Division</th>");
     else if (c.all) w.write("<th></th>");
     w.write(c.boat ? "<th>Boat Name</th>" : "<th></th>");
-    if (c.group || c.user) w.write(c.user1 ? "<th>" + doc.userFields[0].name + "</th>" : std::string("<th></th>"));
+    if (c.group || c.user)
+        w.write(c.user1 ? "<th>" + rpt::Html(doc.userFields[0].name) + "</th>" : std::string("<th></th>"));
     if ((c.from || c.phone) && c.mail) w.write(c.from && c.phone ? "<th colspan=2>E-mail</th>" : "<th>E-mail</th>");
     w.write("</tr>\n");
 }
@@ -88,8 +94,8 @@ void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const
     if (c.all || c.divisions) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
     else w.write("<tr>");
     // "Skipper / Crew" spans both rows: the crew goes on a line of its own.
-    std::string people = r.GetStr(3, 1);
-    if (std::string crew = r.GetStr(3, -1); !crew.empty()) people += "<br>" + crew;
+    std::string people = rpt::Html(r.GetStr(3, 1));
+    if (std::string crew = r.GetStr(3, -1); !crew.empty()) people += "<br>" + rpt::Html(crew);
     w.write(Cell(r.Get(0)) + "<td rowspan=2>" + people + "</td>");
     if (c.group) w.write(Cell(r.GetStr(2, 2)));
     else if (c.user) w.write("<td></td>");
@@ -99,17 +105,17 @@ void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const
     } else if (c.mail) {
         w.write(Cell(r.Get(8)));
     }
-    if (c.address) w.write("<td rowspan=2>" + Replace(r.Get(6), "\x06\x06", "<br>") + "</td>");
+    if (c.address) w.write("<td rowspan=2>" + AddressHtml(r.Get(6)) + "</td>");
     w.write("</tr>\n<tr>");
     if (c.divisions) w.write(w.divisionCell(r.Get(2)));
     else if (c.all) w.write("<td></td>");
-    w.write(c.boat ? "<td><i>" + std::string(r.Get(1)) + "</i></td>" : std::string("<td></td>"));
+    w.write(c.boat ? "<td><i>" + rpt::Html(r.Get(1)) + "</i></td>" : std::string("<td></td>"));
     if (c.group || c.user) {
         if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
         else w.write("<td></td>");
     }
     if ((c.from || c.phone) && c.mail)
-        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + std::string(r.Get(8)) + "</td>");
+        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + rpt::Html(r.Get(8)) + "</td>");
     w.write("</tr>\n");
 }
 

@@ -1,5 +1,7 @@
 #include "reports/ReportTemplate.h"
 
+#include "reports/ReportText.h"
+
 #include <cstring>
 
 namespace {
@@ -20,7 +22,7 @@ void Element(std::string& out, const char* tag, const char* text)
     out += '<';
     out += tag;
     out += '>';
-    out += text;
+    out += rpt::Html(text);
     out += "</";
     out += tag;
     out += ">\n";
@@ -69,7 +71,7 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
         if (!line.empty() && line.back() == '\n') line.pop_back();
 
         if (line == "#TITLE#") {
-            out += "<title>" + data.title + "</title>\n";
+            out += "<title>" + rpt::Html(data.title) + "</title>\n";
         } else if (line.rfind("#LOGO#", 0) == 0) {
             if (kind == 0) continue;
             char c = data.logoOption ? data.logoOption(kind) : 0;
@@ -79,7 +81,7 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
             else continue;
             std::string rest = piece.substr(6);
             size_t hash = rest.find('#');
-            if (hash != std::string::npos) rest.replace(hash, 1, TitleField(chosen, 2));
+            if (hash != std::string::npos) rest.replace(hash, 1, rpt::HtmlAttr(TitleField(chosen, 2)));
             out += rest;
         } else if (line == "#HEADER1#") {
             Element(out, "h1", TitleField(data.eventTitle, 0));
@@ -91,8 +93,8 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
             const char* t = TitleField(fleet, 0);
             if (*t) {
                 const char* base = TitleField(fleet, 2);
-                out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
-                out += t;
+                out += *base ? "<h3 id='" + rpt::HtmlAttr(base) + "'>" : std::string("<h3>");
+                out += rpt::Html(t);
                 out += "</h3>\n";
             }
         } else if (line == "#HEADER4#") {
@@ -140,7 +142,8 @@ void ReportTemplate::InlineLine(std::string& out, const std::string& line, const
     for (const Inline& p : table) {
         size_t n = std::strlen(p.name);
         if (std::strncmp(rest, p.name, n) == 0) {
-            out += p.value();
+            // A placeholder may stand inside an attribute of the template: quotes are escaped too.
+            out += rpt::HtmlAttr(p.value());
             out += rest + n;
             return;
         }

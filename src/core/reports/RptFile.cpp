@@ -4,6 +4,7 @@
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "reports/DefaultTemplate.h"
+#include "reports/ReportText.h"
 #include "reports/SafePageName.h"
 #include "reports/reportOptions.h"
 
@@ -181,25 +182,25 @@ void RptFile::writeFleetHeader(const SRecord* titleRecord)
     const char* line1 = titleRecord->Get(0);
     if (*line1) {
         const char* base = titleRecord->Get(2);
-        m_out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
-        m_out += line1;
+        m_out += *base ? "<h3 id='" + rpt::HtmlAttr(base) + "'>" : std::string("<h3>");
+        m_out += rpt::Html(line1);
         m_out += "</h3>\n";
     }
     const char* line2 = titleRecord->Get(1);
-    if (*line2) m_out += "<h4>" + std::string(line2) + "</h4>\n";
+    if (*line2) m_out += "<h4>" + rpt::Html(line2) + "</h4>\n";
 }
 
 void RptFile::writeFooterLine(const SRecord* titleRecord)
 {
-    if (titleRecord && *titleRecord->Get(3)) m_out += "<h4>" + std::string(titleRecord->Get(3)) + "</h4>\n";
+    if (titleRecord && *titleRecord->Get(3)) m_out += "<h4>" + rpt::Html(titleRecord->Get(3)) + "</h4>\n";
 }
 
 void RptFile::writeHeading(int level, const std::string& text, const char* extra, const char* id)
 {
     setMark();
     std::string lv = std::to_string(level);
-    if (id) m_out += "<h" + lv + " id=\"" + id + "\">" + text + " ";
-    else m_out += "<h" + lv + ">" + text + " ";
+    if (id) m_out += "<h" + lv + " id=\"" + rpt::HtmlAttr(id) + "\">" + rpt::Html(text) + " ";
+    else m_out += "<h" + lv + ">" + rpt::Html(text) + " ";
     if (extra) m_out += extra;
     m_out += "</h" + lv + ">\n";
 }
@@ -238,7 +239,7 @@ int RptFile::startGroup(const SRecord* record, const char* extraClasses)
     char stripe = m_hasOptions ? option(18) : 0;
     if (stripe == '1') add("fixed");
     else if (stripe >= '2' && stripe <= '4') add("z" + std::to_string(m_table % (stripe - '0')));
-    else if ((stripe == 'G' || stripe == 'g') && record) add(record->GetStr(2, 2));
+    else if ((stripe == 'G' || stripe == 'g') && record) add(rpt::HtmlAttr(record->GetStr(2, 2)));
     if (record && IsExtraRegistration(*record)) add("extra");
     if (extraClasses) add(extraClasses);
     m_out += classes.empty() ? std::string("<tbody>\n") : "<tbody class='" + classes + "'>\n";
@@ -260,13 +261,13 @@ const std::string& RptFile::entrantText(const SRecord& registration, const char*
     const char* boat = registration.Get(1);
     if (option(5) != 'F' && *boat) {
         m_scratch += "<i>";
-        m_scratch += boat;
+        m_scratch += rpt::Html(boat);
         m_scratch += "</i> <span class=\"glyph\">&#171;&#187;</span> ";
     }
-    m_scratch += skipperText ? skipperText : registration.Get(3);
+    m_scratch += rpt::Html(skipperText ? skipperText : registration.Get(3));
     if (option(7) == 'T') {
         m_scratch += " <span class=\"glyph\">@</span> ";
-        m_scratch += registration.Get(4);
+        m_scratch += rpt::Html(registration.Get(4));
     }
     return m_scratch;
 }
@@ -310,7 +311,8 @@ const std::string& RptFile::divisionCell(const char* fleetField)
         m_scratch = "<td>Invalid</td>";
     } else {
         int d = last - '1';
-        if (m_doc.divisionNames.GetCount() > d) m_scratch = "<td>" + m_doc.divisionNames.GetStr(d, 1) + "</td>";
+        if (m_doc.divisionNames.GetCount() > d)
+            m_scratch = "<td>" + rpt::Html(m_doc.divisionNames.GetStr(d, 1)) + "</td>";
         else m_scratch = "<td>" + std::to_string(d) + "</td>";
     }
     return m_scratch;

@@ -144,7 +144,8 @@ bool ScoreCode::Read(const char* text)
         return true;
     }
     formula = tail.substr(0, comma);
-    flags = static_cast<int>(std::strtol(tail.c_str() + comma + 1, nullptr, 0));
+    // The flags are written in hexadecimal (a "0x" prefix is accepted too).
+    flags = static_cast<int>(std::strtol(tail.c_str() + comma + 1, nullptr, 16));
     return true;
 }
 
@@ -166,23 +167,25 @@ void ScoreCode::Write(std::string& out) const
 void scoreTab::AddText(const char* listText)
 {
     std::string t(listText ? listText : "");
+    std::string refused;  // the first entry that is not a score code
+    auto add = [this, &refused](const std::string& text) {
+        if (text.empty() || text[0] == '\n') return;
+        ScoreCode c;
+        if (c.Read(text.c_str())) m_codes.push_back(c);
+        else if (refused.empty()) refused = text;
+    };
     size_t start = 0;
     for (;;) {
         size_t semi = t.find(';', start);
         if (semi == std::string::npos) {
-            std::string last = t.substr(start);
-            if (!last.empty() && last[0] != '\n') {
-                ScoreCode c;
-                c.Read(last.c_str());
-                m_codes.push_back(c);
-            }
+            add(t.substr(start));
             break;
         }
-        ScoreCode c;
-        c.Read(t.substr(start, semi - start).c_str());
-        m_codes.push_back(c);
+        add(t.substr(start, semi - start));
         start = semi + 1;
     }
+    // An entry without "(" or with a code of more than three characters is left out, once said.
+    if (!refused.empty()) ShowMessage("Score code entry left out: " + refused);
 }
 
 void scoreTab::AppendCopy(const scoreTab& other)

@@ -245,12 +245,12 @@ TEST(EventFileRead, EventOptionsLine)
     EXPECT_TRUE(doc.control[0].flags & kSlotOwnOptions);
     EXPECT_EQ(doc.regSortType, 0x3210);
     EXPECT_EQ(doc.refFileName, "my");
-    // copied over all but the last character; the text keeps its length
-    EXPECT_EQ(doc.optionFlags, "XXXXXXXXXXXXXXXXXXXXXXXXXXX.");
+    // copied over every character it has; the text keeps its length
+    EXPECT_EQ(doc.optionFlags, "XXXXXXXXXXXXXXXXXXXXXXXXXXXX");
 
     CWendaxDoc shortFlags;
     Load(shortFlags, "ConTrol;Options;;0;;5;;XTB;;\r\n");
-    EXPECT_EQ(shortFlags.optionFlags, "XTT.TTTTTTT.... FFFFFF..F...");
+    EXPECT_EQ(shortFlags.optionFlags, "XTB.TTTTTTT.... FFFFFF..F...");
     EXPECT_EQ(shortFlags.regSortType, 5);
 
     // the sort type and a reference path that needs quoting survive a round trip
