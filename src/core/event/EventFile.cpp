@@ -105,6 +105,9 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         CountRegistration(rec->Get(2), +1);
     }
     EndControlLines();
+    // Every written file has the event's Options line, which gives slot 0 its own options:
+    // a file read without one reads back the same.
+    control[0].flags |= kSlotOwnOptions;
     CheckRaceFiles();
     RebuildActiveFleets();
 }
@@ -200,7 +203,8 @@ std::string CWendaxDoc::WriteText(const std::string& path)
     out += "\r\n";
 
     for (int s = 0; s <= 26; ++s)
-        if (control[s].flags & kSlotDefined) control[s].WriteLines(out, s, *this);
+        // The event's settings are in force without a title line too.
+        if (s == 0 || (control[s].flags & kSlotDefined)) control[s].WriteLines(out, s, *this);
 
     if (!fleetLists.IsEmpty()) AppendChunkedLines(out, "ConTrol;FleetList;;", fleetLists);
     if (!fromList.IsEmpty()) AppendChunkedLines(out, "ConTrol;FromList;;", fromList);

@@ -151,7 +151,9 @@ void evtControl::WriteLines(std::string& out, int slot, const CWendaxDoc& doc) c
         JoinLine(*title, line);
         out += line + "\r\n";
     }
-    if (flags & kSlotOwnOptions) {
+    // The event's options are in its own Options line; an event without a title line
+    // does not repeat them.
+    if ((flags & kSlotOwnOptions) && (slot != 0 || (flags & kSlotDefined))) {
         std::string line = "ConTrol;Options;" + prefixEnd;
         line += std::to_string(eventType) + ";";
         SRecord::AppendField(line, nameOptions.c_str());
