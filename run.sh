@@ -12,6 +12,8 @@ work=build/demo
 rm -rf "$work"; mkdir -p "$work"
 cp -r "$demo_src"/. "$work"/
 event="$work/demo.evt"
+# Lets the file manager open .evt files in Wendax (for this user only).
+if [ -x build/src/gui/wendax ]; then scripts/install-desktop.sh build/src/gui/wendax || true; fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/src/gui/wendax ]; then
   exec build/src/gui/wendax "$event"
 fi

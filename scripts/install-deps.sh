@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 want=(g++ cmake make googletest libgtest-dev libbenchmark-dev
-      qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format)
+      qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format
+      desktop-file-utils shared-mime-info libglib2.0-bin)
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

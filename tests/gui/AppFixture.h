@@ -4,7 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CWendaxApp.h"
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 #include "event/CWendaxDoc.h"
 #include "platform/DialogScript.h"
 #include "platform/FileDialog.h"

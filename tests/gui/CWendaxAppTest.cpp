@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/TitleDialog.h"
+#include "setup/TitleDialog.h"
 #include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
 #include "setup/select_fleet.h"

@@ -2,8 +2,8 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/EventLayout.h"
-#include "app/TriStateButton.h"
+#include "eventwindow/EventLayout.h"
+#include "eventwindow/TriStateButton.h"
 #include "docview/CChildFrame.h"
 #include "event/FleetActivation.h"
 

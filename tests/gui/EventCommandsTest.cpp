@@ -3,9 +3,9 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/TitleDialog.h"
-#include "app/TriStateButton.h"
+#include "eventwindow/EventCommandTable.h"
+#include "setup/TitleDialog.h"
+#include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "setup/select_fleet.h"

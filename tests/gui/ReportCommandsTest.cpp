@@ -4,8 +4,8 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/OpenRaceDocs.h"
-#include "app/RptCntlUser.h"
+#include "raceentry/OpenRaceDocs.h"
+#include "reports/RptCntlUser.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/ReportView.h"

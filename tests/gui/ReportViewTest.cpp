@@ -3,8 +3,8 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "app/mail/MailCommands.h"
-#include "app/mail/XdgMailHandOff.h"
+#include "mail/MailCommands.h"
+#include "mail/XdgMailHandOff.h"
 #include "docview/CChildFrame.h"
 #include "reports/ReportViewCommands.h"
 #include "reports/ReportView.h"

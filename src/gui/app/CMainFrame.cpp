@@ -2,7 +2,7 @@
 
 #include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
+#include "eventwindow/EventCommandTable.h"
 #include "app/MainMenus.h"
 #include "app/ToolIcons.h"
 #include "docview/CChildFrame.h"

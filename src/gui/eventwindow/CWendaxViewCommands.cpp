@@ -2,10 +2,10 @@
 // the commands the window does itself.
 
 #include "app/CWendaxApp.h"
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/PropertySheets.h"
+#include "eventwindow/EventCommandTable.h"
+#include "setup/PropertySheets.h"
 #include "docview/DocManager.h"
 #include "event/CWendaxDoc.h"
 #include "event/EventSetup.h"

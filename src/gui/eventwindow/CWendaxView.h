@@ -3,7 +3,7 @@
 // the registration counts, and the status of every race file. It keeps the set of
 // active fleets and receives the commands of the event menu and its context menu.
 
-#include "app/EventLayout.h"
+#include "eventwindow/EventLayout.h"
 #include "docview/CView.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/RaceRecordsView.h"
+#include "raceentry/RaceRecordsView.h"
 
 #include "docview/CChildFrame.h"
 #include "platform/QtConvert.h"

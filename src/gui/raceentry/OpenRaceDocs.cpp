@@ -1,4 +1,4 @@
-#include "app/OpenRaceDocs.h"
+#include "raceentry/OpenRaceDocs.h"
 
 #include "race/CRaceDoc.h"
 #include "scoring/RaceDocCache.h"

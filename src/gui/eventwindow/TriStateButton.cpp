@@ -1,4 +1,4 @@
-#include "app/TriStateButton.h"
+#include "eventwindow/TriStateButton.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,4 +1,4 @@
-#include "app/EventCommandTable.h"
+#include "eventwindow/EventCommandTable.h"
 
 #include "app/CommandIds.h"
 

@@ -1,4 +1,4 @@
-#include "app/EventLayout.h"
+#include "eventwindow/EventLayout.h"
 
 #include "event/CWendaxDoc.h"
 

@@ -1,4 +1,4 @@
-#include "app/TitleDialog.h"
+#include "setup/TitleDialog.h"
 
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"

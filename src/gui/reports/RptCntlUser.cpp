@@ -1,4 +1,4 @@
-#include "app/RptCntlUser.h"
+#include "reports/RptCntlUser.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/QtConvert.h"

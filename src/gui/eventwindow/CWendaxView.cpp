@@ -1,9 +1,9 @@
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 
 #include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/TriStateButton.h"
+#include "eventwindow/EventCommandTable.h"
+#include "eventwindow/TriStateButton.h"
 #include "docview/CChildFrame.h"
 #include "event/CWendaxDoc.h"
 #include "event/FleetActivation.h"

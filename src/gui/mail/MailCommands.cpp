@@ -1,9 +1,9 @@
-#include "app/mail/MailCommands.h"
+#include "mail/MailCommands.h"
 
-#include "app/CWendaxView.h"
+#include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
-#include "app/EventCommandTable.h"
-#include "app/mail/XdgMailHandOff.h"
+#include "eventwindow/EventCommandTable.h"
+#include "mail/XdgMailHandOff.h"
 #include "event/CWendaxDoc.h"
 #include "event/FleetChoice.h"
 #include "platform/DialogScript.h"

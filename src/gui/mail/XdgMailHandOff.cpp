@@ -1,4 +1,4 @@
-#include "app/mail/XdgMailHandOff.h"
+#include "mail/XdgMailHandOff.h"
 
 #include "platform/QtConvert.h"
 

@@ -1,6 +1,6 @@
-#include "app/PropertySheets.h"
+#include "setup/PropertySheets.h"
 
-#include "app/TitleDialog.h"
+#include "setup/TitleDialog.h"
 #include "event/CWendaxDoc.h"
 #include "platform/DialogScript.h"
 
