@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest.
 # In CI (CI=true) the core and the CLI are also built and tested under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target runs for 30 s.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -19,6 +19,8 @@ if [ "${CI:-}" = "true" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDAX_BENCH=OFF
   cmake --build build -j "$jobs" --target wendax wendax_gui_tests
   ctest --test-dir build --output-on-failure -j "$jobs" -L gui
+  # Every fuzz target for 30 s from the seed corpus (fixtures and demo files).
+  ./fuzz/run.sh 30
 else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j "$jobs"

@@ -3,7 +3,7 @@
 set -euo pipefail
 want=(g++ cmake make googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format
-      desktop-file-utils shared-mime-info libglib2.0-bin)
+      desktop-file-utils shared-mime-info libglib2.0-bin clang libclang-rt-14-dev)
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -136,7 +136,7 @@ public:
     // whole file is read, whatever an Options line later in the file says.
     void ExtendedScoringRead()
     {
-        SetOptionFlag(16, 'T');
+        if (!ExtendedScoring()) SetOptionFlag(16, 'T');
         m_extendedScoringRead = true;
     }
 

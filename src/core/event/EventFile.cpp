@@ -84,7 +84,7 @@ void CWendaxDoc::BeginControlLines()
 
 void CWendaxDoc::EndControlLines()
 {
-    if (m_extendedScoringRead) SetOptionFlag(16, 'T');
+    if (m_extendedScoringRead && !ExtendedScoring()) SetOptionFlag(16, 'T');
 }
 
 void CWendaxDoc::Read(std::istream& in, const std::string& path)

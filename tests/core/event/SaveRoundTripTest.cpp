@@ -138,6 +138,14 @@ TEST(SaveRoundTrip, EventFileReadsBackAsItWasRead)
              EXPECT_EQ(b.control[0].score[3].method, 1);
              EXPECT_EQ(b.control[0].score[3].drops, -5);
          }},
+        {"extended scoring switched on by a flag other than 'T'",
+         "ConTrol;Options;;0;F1;;;X.T.TTTTTTT.... aFFFFF..F...;0;;\r\nConTrol;Title;@;E;\r\n"
+         "ConTrol;Score;@;0,9,9,0;0,10,10,0;0,2,2,0;;;;;1-1-2;1-1-2;\r\n",
+         nullptr,
+         [](const CWendaxDoc& a, const CWendaxDoc& b) {
+             EXPECT_EQ(b.optionFlags, a.optionFlags);
+             EXPECT_EQ(b.control[0].score[2].drops, 2);
+         }},
         {"many long fleet lists", "",
          [](CWendaxDoc& d) { d.fleetLists.Parse(Repeat("List" + std::string(70, 'l') + ",T1,AB,Title;", 8)); },
          [](const CWendaxDoc& a, const CWendaxDoc& b) { EXPECT_EQ(b.fleetLists.Join(), a.fleetLists.Join()); }},
