@@ -113,12 +113,12 @@ TEST(DropPattern, DiscardCountOfScoringRow)
         int columns;
         int discards;
     } cases[] = {
-        {2, nullptr, 6, 2},   {0, "3,6", 5, 1},  // five columns with pattern 3,6: one discard
-        {-4, nullptr, 6, 2},                     // number to score 4 of 6
-        {9, nullptr, 6, 5},                      // never all of them
-        {-4, nullptr, 2, 0},                     // fewer columns than races to score: nothing to discard
-        {0, "7=-3", 9, 0},                       // a pattern's count below 0 discards none
-        {0, "", 6, 0},        {3, "1", 6, 3},    // a drop count wins over the pattern
+        {2, nullptr, 6, 2},  {0, "3,6", 5, 1},  // five columns with pattern 3,6: one discard
+        {-4, nullptr, 6, 2},                    // number to score 4 of 6
+        {9, nullptr, 6, 5},                     // never all of them
+        {-4, nullptr, 2, 0},                    // fewer columns than races to score: nothing to discard
+        {0, "7=-3", 9, 0},                      // a pattern's count below 0 discards none
+        {0, "", 6, 0},       {3, "1", 6, 3},    // a drop count wins over the pattern
     };
     for (const Case& c : cases) {
         ScoreEntry row;
