@@ -17,6 +17,7 @@ struct CliOptions {
     std::string settings = "3TTTTT";    // --settings, user-data report settings
     std::string header;                 // --header, user-data report header
     bool quiet = false;                 // --quiet
+    bool help = false;                  // --help or -h: the usage, nothing else
 };
 
 // Parses the arguments after the program name. On a usage error returns false

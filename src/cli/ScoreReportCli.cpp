@@ -36,7 +36,7 @@ int CliSeries(CliContext& ctx)
     int fleet = ctx.options.fleet - '@';
     const evtControl* slot = ctx.doc.Slot(fleet);
     if (!slot || !(slot->flags & kSlotDefined)) {
-        std::fprintf(ctx.err, "wendax-cli: fleet %c is not defined\n", ctx.options.fleet);
+        std::fprintf(ctx.err, "wendax: fleet %c is not defined\n", ctx.options.fleet);
         return 2;
     }
     ScoreReportArgs args;
@@ -55,7 +55,7 @@ int CliCombined(CliContext& ctx)
 {
     if (!ctx.options.name) return Run(ctx, 32882);
     int status = Run(ctx, 32893, Named(ctx));
-    if (status == 2) std::fprintf(ctx.err, "wendax-cli: no fleet list named %s\n", ctx.options.name->c_str());
+    if (status == 2) std::fprintf(ctx.err, "wendax: no fleet list named %s\n", ctx.options.name->c_str());
     return status;
 }
 

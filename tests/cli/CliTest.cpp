@@ -171,7 +171,7 @@ TEST(Cli, AnEventFileThatCannotBeReadExitsWithOne)
     EXPECT_FALSE(FileExists(dir.File("out.evt")));
     CliRun quiet = RunBinary({dir.File("none.evt"), "series", "--quiet"});
     EXPECT_EQ(quiet.status, 1);
-    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.err, r.err);  // quiet never hides an error
 }
 
 TEST(Cli, SaveWritesTheEventFile)

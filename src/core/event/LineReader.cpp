@@ -20,8 +20,11 @@ bool LineReader::Next(std::string& line)
         }
         any = true;
         if (c == '\n') return true;
+        // Carriage returns are dropped and do not count: a line written with CR LF reads
+        // back whole up to the limit.
+        if (c == '\r') continue;
         ++count;
-        if (c != '\r') line.push_back(static_cast<char>(c));
+        line.push_back(static_cast<char>(c));
         if (count >= m_maxBytes) {
             if (m_warn) ShowMessage("Input line too long");
             return true;

@@ -1,8 +1,8 @@
 #pragma once
 // LineReader: reads a text stream line by line the way the event and race files
 // are read: a line feed ends a line, carriage returns are dropped, and a line
-// ends after a fixed number of bytes (dropped carriage returns count), optionally
-// with the message "Input line too long".
+// ends after a fixed number of other bytes, optionally with the message "Input line
+// too long".
 
 #include <istream>
 #include <string>

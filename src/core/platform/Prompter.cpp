@@ -78,6 +78,7 @@ bool RecordingPrompter::Saw(const std::string& text) const
 
 MsgAnswer StreamPrompter::Show(const Message& m)
 {
-    if (!m_quiet) std::fprintf(m_out, "wendax: %s\n", m.text.c_str());
+    // Quiet hides the messages, never an error (a file that cannot be read or written).
+    if (!m_quiet || m.icon == MsgIcon::Error) std::fprintf(m_out, "wendax: %s\n", m.text.c_str());
     return DefaultAnswer(m);
 }

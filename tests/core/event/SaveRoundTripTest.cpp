@@ -45,7 +45,8 @@ std::vector<std::string> RecordTexts(const CRaceDoc& race)
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (end - start + 1 > 511)
+        size_t length = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
+        if (length > 511)
             return ::testing::AssertionFailure() << "line of " << end - start << ": " << text.substr(start, 60);
         start = end + 1;
     }
