@@ -134,6 +134,7 @@ bool CRaceDoc::ControlLine(const char* text)
     if (fleet != 0) return false;
     SetRaceText(raceNumber, r->Get(0));
     title = std::move(r);
+    m_lastAdded = title.get();  // never the title just replaced
     return true;
 }
 

@@ -191,6 +191,8 @@ TEST(SaveRoundTrip, RaceFileReadsBackAsItWasRead)
         {"a continuation that begins with '#'",
          "101;A;" + std::string(120, '1') + ";" + std::string(100, '2') + ";\"#3\";tail;\r\n", nullptr},
         {"a record CHANGE without ';' after other records", "START;A;1;\r\n101;A;100;\r\nCHANGE\r\n", nullptr},
+        {"a title replaced after its continuation", "ConTrol;;Title;One;\r\nConTrol;;Two;\r\nConTrol;+;more;\r\n",
+         nullptr},
         {"a stray continuation before a change",
          "ConTrol;+;stray;\r\nCHANGE;A;1;2;\r\n\"ConTrol\";;Foo;\r\n\"ConTrol\";@;x;\r\n\"ConTrol\";A;CheckIn;1;\r\n"
          "ConTrol;B;PortsMouth;5,1;\r\n",
