@@ -111,6 +111,8 @@ public:
     evtControl control[27];
     UserFieldDef userFields[5];
     SRecord userDataRest;
+    // Reading split lines that were too long: saving asks first.
+    bool linesSplit = false;
     int regSortType = 0;
     std::string optionFlags = kDefaultOptionFlags;
     std::string refFileName;

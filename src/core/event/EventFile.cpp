@@ -1,6 +1,7 @@
 // Reading and writing the event file of a CWendaxDoc.
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "event/OpenTarget.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -71,6 +72,11 @@ bool CWendaxDoc::ReadFile(const std::string& path)
         ShowError("Unable to open the event file " + path);
         return false;
     }
+    // A file of binary data (a picture, an archive) is no event: refused once, nothing read.
+    if (HoldsBinaryData(path)) {
+        ShowError(path + " is not a Wendax event file: it holds binary data.");
+        return false;
+    }
     SetPathName(path);
     Read(in, path);
     return true;
@@ -91,7 +97,7 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
 {
     m_baseName = BaseOf(path);
     BeginControlLines();
-    LineReader reader(in, 512, true);
+    LineReader reader(in, 512, true, path);
     std::string line;
     while (reader.Next(line)) {
         const char* text = line.c_str();
@@ -105,6 +111,7 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         CountRegistration(rec->Get(2), +1);
     }
     EndControlLines();
+    linesSplit = reader.SplitLines();
     // Every written file has the event's Options line, which gives slot 0 its own options:
     // a file read without one reads back the same.
     control[0].flags |= kSlotOwnOptions;
@@ -270,6 +277,13 @@ std::string CWendaxDoc::WriteText(const std::string& path)
 
 bool CWendaxDoc::SaveFile(const std::string& path)
 {
+    if (linesSplit) {
+        const std::string read = PathName().empty() ? path : PathName();
+        std::string question = "Some lines of " + read +
+                               " were too long and were read as several lines; saving writes them that way.\n"
+                               "Save anyway?";
+        if (ShowMessage(question, MsgButtons::YesNo, MsgIcon::Warning) != MsgAnswer::Yes) return false;
+    }
     const std::string oldBase = m_baseName;
     const std::string text = WriteText(path);
     std::string error;
@@ -280,6 +294,7 @@ bool CWendaxDoc::SaveFile(const std::string& path)
     }
     SetPathName(path);
     SetModified(false);
+    linesSplit = false;
     return true;
 }
 

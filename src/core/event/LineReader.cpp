@@ -19,14 +19,26 @@ bool LineReader::Next(std::string& line)
             return any;
         }
         any = true;
-        if (c == '\n') return true;
+        if (c == '\n') {
+            ++m_lineNumber;
+            return true;
+        }
         // Carriage returns are dropped and do not count: a line written with CR LF reads
         // back whole up to the limit.
         if (c == '\r') continue;
         ++count;
         line.push_back(static_cast<char>(c));
         if (count >= m_maxBytes) {
-            if (m_warn) ShowMessage("Input line too long");
+            if (m_firstSplitLine == 0) {
+                m_firstSplitLine = m_lineNumber;
+                if (m_warn) {
+                    Message m;
+                    m.text = "Input line too long";
+                    m.detail =
+                        (m_source.empty() ? std::string() : m_source + ", ") + "line " + std::to_string(m_lineNumber);
+                    CurrentPrompter().Show(m);
+                }
+            }
             return true;
         }
     }

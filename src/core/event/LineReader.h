@@ -9,17 +9,23 @@
 
 class LineReader {
 public:
-    LineReader(std::istream& in, size_t maxBytes, bool warnTooLong)
-        : m_in(in), m_maxBytes(maxBytes), m_warn(warnTooLong)
+    // `source` names the file in the message, which is shown once per reader.
+    LineReader(std::istream& in, size_t maxBytes, bool warnTooLong, std::string source = {})
+        : m_in(in), m_maxBytes(maxBytes), m_warn(warnTooLong), m_source(std::move(source))
     {}
 
     // The next line without its line end; false at the end of the stream.
     bool Next(std::string& line);
+    // A line was too long and was split.
+    bool SplitLines() const { return m_firstSplitLine != 0; }
 
 private:
     std::istream& m_in;
     size_t m_maxBytes;
     bool m_warn;
+    std::string m_source;
+    int m_lineNumber = 1;      // line of the file the next byte belongs to
+    int m_firstSplitLine = 0;  // first line that was too long; 0 none
 };
 
 class SRecord;

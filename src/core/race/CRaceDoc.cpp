@@ -81,7 +81,7 @@ void CRaceDoc::Read(std::istream& in, bool archive)
 {
     // The framework's archive reads 512 bytes a line and warns; the direct reading
     // takes 511 characters at a time and reads the rest as a further line.
-    LineReader reader(in, archive ? 512 : 511, archive);
+    LineReader reader(in, archive ? 512 : 511, archive, PathName());
     std::string line;
     m_lastAdded = nullptr;
     while (reader.Next(line)) {
