@@ -61,7 +61,9 @@ int CheckCliArguments(const CWendaxDoc& doc, const CliOptions& options, std::str
         return 2;
     }
     const CliCommand* command = FindCliCommand(options.command);
-    if (command && (command->needs & kCliNeedsRace) && command->handler != CliNotAvailable) {
+    // Custom reports check their race themselves.
+    const bool custom = options.command.rfind("custom-", 0) == 0;
+    if (command && (command->needs & kCliNeedsRace) && command->handler != CliNotAvailable && !custom) {
         std::string path = doc.RaceFilePath(options.race);
         if (!FileExists(path)) {
             message = "race file " + path + " does not exist";

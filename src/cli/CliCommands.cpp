@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "ComputeCli.h"
+#include "CustomReportCli.h"
 #include "ListingReportCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
@@ -50,9 +51,9 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"properties", {CliProperties}},
         {"portsmouth", {CliPortsmouth}},
         {"compute", {CliCompute, kCliNeedsRace}},
-        {"custom-registration", {CliNotAvailable, kCliNeedsName}},
-        {"custom-race", {CliNotAvailable, kCliNeedsRace | kCliNeedsName}},
-        {"custom-series", {CliNotAvailable, kCliNeedsName}},
+        {"custom-registration", {CliCustomRegistration, kCliNeedsName}},
+        {"custom-race", {CliCustomRace, kCliNeedsRace | kCliNeedsName}},
+        {"custom-series", {CliCustomSeries, kCliNeedsName}},
     };
     return table;
 }

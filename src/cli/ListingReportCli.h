@@ -4,8 +4,8 @@
 
 struct CliContext;
 
-int CliRegistration(CliContext& ctx);  // 32789; 32801 with --total; 32891 with --name
-int CliCheckin(CliContext& ctx);       // 32790; 32807 with --total; 32890 with --name
-int CliUserData(CliContext& ctx);      // 32895; 32896 with --total; 32897 with --name
-int CliProperties(CliContext& ctx);    // 32834; 32829 with --total
-int CliPortsmouth(CliContext& ctx);    // 32913
+int CliRegistration(CliContext& ctx);  // ReportRegistration: by fleet, --total, or the --name fleet list
+int CliCheckin(CliContext& ctx);       // ReportCheckin: by fleet, --total, or the --name fleet list
+int CliUserData(CliContext& ctx);      // ReportUserData: by fleet, --total, or the --name fleet list
+int CliProperties(CliContext& ctx);    // ReportProperties: the event, or with --total every active fleet
+int CliPortsmouth(CliContext& ctx);    // ReportPortsmouth

@@ -5,60 +5,55 @@
 #include "reports/ScoreReportCommands.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
-int Run(CliContext& ctx, int id, ScoreReportArgs args = {})
-{
-    ReportStatus status = RunScoreReportCommand(ctx.doc, id, args, &ctx.pages);
-    return status == kReportDone ? 0 : status == kReportWriteFailed ? 1 : 2;
-}
+// The exit status of a report: 0 done, 1 a page could not be written, 2 a bad argument.
+int Exit(ReportStatus status) { return status == kReportDone ? 0 : status == kReportWriteFailed ? 1 : 2; }
 
-ScoreReportArgs Named(const CliContext& ctx)
-{
-    ScoreReportArgs args;
-    args.name = ctx.options.name.value_or("");
-    return args;
-}
-
-ScoreReportArgs Race(const CliContext& ctx)
-{
-    ScoreReportArgs args;
-    args.race = ctx.options.race;
-    return args;
-}
+std::string Name(const CliContext& ctx) { return ctx.options.name.value_or(""); }
 
 }  // namespace
 
 int CliSeries(CliContext& ctx)
 {
-    if (!ctx.options.fleet) return Run(ctx, 32805);
+    if (!ctx.options.fleet) return Exit(ReportSeriesActive(ctx.doc, &ctx.pages));
     int fleet = ctx.options.fleet - '@';
     const evtControl* slot = ctx.doc.Slot(fleet);
     if (!slot || !(slot->flags & kSlotDefined)) {
         std::fprintf(ctx.err, "wendax: fleet %c is not defined\n", ctx.options.fleet);
         return 2;
     }
-    ScoreReportArgs args;
-    args.fleet = fleet;
-    return Run(ctx, 32815, args);
+    return Exit(ReportSeriesFleet(ctx.doc, fleet, &ctx.pages));
 }
 
-int CliTop(CliContext& ctx) { return Run(ctx, 32806); }
-int CliStarts(CliContext& ctx) { return Run(ctx, 32911); }
-int CliGroup(CliContext& ctx) { return ctx.options.name ? Run(ctx, 32838, Named(ctx)) : Run(ctx, 32839); }
-int CliFrom(CliContext& ctx) { return ctx.options.name ? Run(ctx, 32788, Named(ctx)) : Run(ctx, 32810); }
-int CliSubSeries(CliContext& ctx) { return Run(ctx, 32905, Race(ctx)); }
-int CliIndex(CliContext& ctx) { return Run(ctx, 32880); }
+int CliTop(CliContext& ctx) { return Exit(ReportSeriesTop(ctx.doc, &ctx.pages)); }
+int CliStarts(CliContext& ctx) { return Exit(ReportSeriesStarts(ctx.doc, &ctx.pages)); }
+
+int CliGroup(CliContext& ctx)
+{
+    if (ctx.options.name) return Exit(ReportGroup(ctx.doc, Name(ctx), &ctx.pages));
+    return Exit(ReportGroupAll(ctx.doc, &ctx.pages));
+}
+
+int CliFrom(CliContext& ctx)
+{
+    if (ctx.options.name) return Exit(ReportFrom(ctx.doc, Name(ctx), &ctx.pages));
+    return Exit(ReportFromAll(ctx.doc, &ctx.pages));
+}
+
+int CliSubSeries(CliContext& ctx) { return Exit(ReportSubSeries(ctx.doc, ctx.options.race, &ctx.pages)); }
+int CliIndex(CliContext& ctx) { return Exit(ReportIndexPage(ctx.doc, &ctx.pages)); }
 
 int CliCombined(CliContext& ctx)
 {
-    if (!ctx.options.name) return Run(ctx, 32882);
-    int status = Run(ctx, 32893, Named(ctx));
+    if (!ctx.options.name) return Exit(ReportCombined(ctx.doc, &ctx.pages));
+    int status = Exit(ReportCombinedList(ctx.doc, Name(ctx), &ctx.pages));
     if (status == 2) std::fprintf(ctx.err, "wendax: no fleet list named %s\n", ctx.options.name->c_str());
     return status;
 }
 
-int CliRaceSummary(CliContext& ctx) { return Run(ctx, 32803, Race(ctx)); }
-int CliRaceFleet(CliContext& ctx) { return Run(ctx, 32784, Race(ctx)); }
-int CliRaceTop(CliContext& ctx) { return Run(ctx, 32804, Race(ctx)); }
+int CliRaceSummary(CliContext& ctx) { return Exit(ReportRaceSummary(ctx.doc, ctx.options.race, &ctx.pages)); }
+int CliRaceFleet(CliContext& ctx) { return Exit(ReportRaceByFleet(ctx.doc, ctx.options.race, &ctx.pages)); }
+int CliRaceTop(CliContext& ctx) { return Exit(ReportRaceTop(ctx.doc, ctx.options.race, &ctx.pages)); }

@@ -240,10 +240,3 @@ TEST(Cli, ActiveLettersAreExactlyTheActiveFleets)
     EXPECT_EQ(doc.ActiveFleets(), "");
     EXPECT_TRUE(doc.control[1].flags & kSlotDefined);  // only the active flag changes
 }
-
-TEST(Cli, CommandsNotBuiltYetSaySo)
-{
-    CliRun r = RunDirect({kData + "/event/club.evt", "custom-series", "--name", "L"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(Contains(r.err, "custom-series: not available yet"));
-}

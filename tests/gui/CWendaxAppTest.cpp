@@ -169,11 +169,11 @@ TEST_F(AppTest, CopyToNewTakesTheControlLinesAndResetsTheRaces)
 
 TEST_F(AppTest, EntryAndStatusWindowsOfARaceShareOneDocument)
 {
-    OpenTestEvent();
-    CRaceDoc* status = app->OpenRaceStatus(2);
+    CWendaxDoc* doc = OpenTestEvent();
+    CRaceDoc* status = app->OpenRaceStatus(*doc, 2);
     ASSERT_TRUE(status);
     EXPECT_EQ(status->raceNumber, 2);
-    CRaceDoc* entry = app->OpenRaceEntry(2);
+    CRaceDoc* entry = app->OpenRaceEntry(*doc, 2);
     EXPECT_EQ(entry, status);
     EXPECT_EQ(app->FindRaceDoc(2), status);
     EXPECT_EQ(app->Docs().Frames(status).size(), 2u);
@@ -187,9 +187,9 @@ TEST_F(AppTest, EntryAndStatusWindowsOfARaceShareOneDocument)
 
 TEST_F(AppTest, MissingRaceFileIsCreatedAndKeptOutOfTheRecentList)
 {
-    OpenTestEvent();
+    CWendaxDoc* doc = OpenTestEvent();
     const QStringList recent = app->Docs().Recent().Files();
-    CRaceDoc* race = app->OpenRaceEntry(12);
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 12);
     ASSERT_TRUE(race);
     EXPECT_EQ(race->raceNumber, 12);
     EXPECT_TRUE(QFileInfo::exists(Path("spring.r12")));

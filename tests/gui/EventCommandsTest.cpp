@@ -8,8 +8,9 @@
 #include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
-#include "setup/select_fleet.h"
+#include "reports/CustomReportCommands.h"
 #include "setup/selectFleetBox.h"
+#include "setup/select_fleet.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -67,23 +68,25 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                                   Cmd::CustomReport, Cmd::EventProperties, Cmd::EditRegistration, Cmd::EditUndo,
-                                   Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
+                                   Cmd::EventProperties, Cmd::EditRegistration, Cmd::EditUndo, Cmd::EditCut,
+                                   Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id :
-         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,  Cmd::SetAllActive,   Cmd::SelectOneActive,
-                          Cmd::RaceTitle,         Cmd::StatusColors, Cmd::EditRace,       Cmd::RaceStatusView,
-                          Cmd::FileNew,           Cmd::AppAbout,     Cmd::FileSendMail,   Cmd::ScoreOneFleet,
-                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,     Cmd::StartsMessages, Cmd::GroupReport,
-                          Cmd::GroupAllReport,    Cmd::FromReport,   Cmd::FromAllReport,  Cmd::IndexPage,
-                          Cmd::SeriesCombined,    Cmd::RaceSummary,  Cmd::RaceByFleet,    Cmd::RaceTopFinishers,
-                          Cmd::UserDataByFleet,   Cmd::TotalUserData})
+         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,   Cmd::SetAllActive,   Cmd::SelectOneActive,
+                          Cmd::RaceTitle,         Cmd::StatusColors,  Cmd::EditRace,       Cmd::RaceStatusView,
+                          Cmd::FileNew,           Cmd::AppAbout,      Cmd::FileSendMail,   Cmd::ScoreOneFleet,
+                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,      Cmd::StartsMessages, Cmd::GroupReport,
+                          Cmd::GroupAllReport,    Cmd::FromReport,    Cmd::FromAllReport,  Cmd::IndexPage,
+                          Cmd::SeriesCombined,    Cmd::RaceSummary,   Cmd::RaceByFleet,    Cmd::RaceTopFinishers,
+                          Cmd::UserDataByFleet,   Cmd::TotalUserData, Cmd::CustomReport,   Cmd::CustomRegistration,
+                          Cmd::RaceCustom,        Cmd::SeriesCustom})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(EventCommands, ConnectedHandlerEnablesACommandAndRuns)
 {
     int runs = 0;
+    EventCommandTable::Disconnect(Cmd::CustomReport);
     ASSERT_FALSE(Enabled(Cmd::CustomReport));
     EventCommandTable::Connect(Cmd::CustomReport, [&runs](CWendaxView&) { ++runs; });
     EXPECT_TRUE(Enabled(Cmd::CustomReport));
@@ -94,8 +97,8 @@ TEST_F(EventCommands, ConnectedHandlerEnablesACommandAndRuns)
     EXPECT_FALSE(Enabled(Cmd::StatusReport));
     view->OnCommand(Cmd::StatusReport);
     EXPECT_EQ(runs, 1);
-    EventCommandTable::Disconnect(Cmd::CustomReport);
     EventCommandTable::Disconnect(Cmd::StatusReport);
+    ConnectCustomReportCommands();
 }
 
 TEST_F(EventCommands, EnablingRulesFollowTheEvent)
@@ -107,7 +110,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     } cases[] = {
         {Cmd::FileSave, [](CWendaxDoc& d, CWendaxView&) { d.SetModified(true); }},
         {Cmd::ReportPortsmouth, [](CWendaxDoc& d, CWendaxView&) { d.portsmouth.Add(new SRecord("LA;Laser;")); }},
-        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(16, 'T'); }},
+        {Cmd::ScoreSubSeries, [](CWendaxDoc& d, CWendaxView&) { d.SetOptionFlag(EventOption::ExtendedScoring, 'T'); }},
         {Cmd::SendFleetReport, [](CWendaxDoc& d, CWendaxView&) { d.control[2].flags |= kSlotHasReports; }},
         {Cmd::SendReports,
          [](CWendaxDoc& d, CWendaxView& v) {
@@ -128,7 +131,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
     }
     // Both sub-series forms need only that the extended scoring flag is not 'F'.
     for (char flag : {'F', '.', 'B'}) {
-        doc->SetOptionFlag(16, flag);
+        doc->SetOptionFlag(EventOption::ExtendedScoring, flag);
         for (int id : {Cmd::ScoreSubSeries, Cmd::ScoreSubSeriesSel}) {
             CmdUI ui;
             view->OnUpdateCommand(id, ui);

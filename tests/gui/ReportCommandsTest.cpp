@@ -6,6 +6,7 @@
 #include "app/CommandIds.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "reports/RptCntlUser.h"
+#include "reports/ReportCommands.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/ReportView.h"
@@ -250,7 +251,7 @@ TEST_F(ReportCommandsTest, RaceReportsAskForTheRaceOrUseTheSelectedOne)
 
 TEST_F(ReportCommandsTest, AnOpenRaceDocumentIsWhatTheReportsUse)
 {
-    CRaceDoc* race = app->OpenRaceEntry(1);
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 1);
     ASSERT_TRUE(race);
     EXPECT_EQ(OpenRaceDocs::Count(), 1);
     // A finish entered but not saved.
@@ -277,8 +278,8 @@ TEST_F(ReportCommandsTest, SubSeriesNeedsExtendedScoringAndLeavesAnOpenRaceChang
     view->SetSelectedRace(1);
     Frame().UpdateCommandUI();
     EXPECT_FALSE(Frame().Action(Cmd::ScoreSubSeries)->isEnabled());
-    doc->SetOptionFlag(16, 'T');
-    CRaceDoc* race = app->OpenRaceEntry(1);
+    doc->SetOptionFlag(EventOption::ExtendedScoring, 'T');
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 1);
     ASSERT_TRUE(race);
     view->OnCommand(Cmd::ScoreSubSeriesSel);
     EXPECT_EQ(PagesSince(0), (std::vector<std::string>{"laser_S01", "topper_S01"}));
@@ -317,4 +318,31 @@ TEST_F(ReportCommandsTest, UserDataReportAsksForItsSettings)
     DialogScript::Queue([](QDialog& d) { d.reject(); });
     view->OnCommand(Cmd::TotalUserData);
     EXPECT_EQ(doc->reportPages.GetCount(), 1);
+}
+
+TEST_F(ReportCommandsTest, TheScoreCommandTableRunsTheReportOfEachCommand)
+{
+    struct Case {
+        int id;
+        ScoreReportArgs args;
+        ReportStatus status;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {Cmd::SeriesScoreSel, {1, 0, ""}, kReportDone, {"laser"}},
+        {Cmd::ScoreOneFleet, {2, 0, ""}, kReportDone, {"topper"}},
+        {Cmd::GroupReport, {0, 0, "Juniors"}, kReportDone, {"Juniors"}},
+        {Cmd::SeriesCombinedList, {0, 0, "dinghies"}, kReportDone, {"Dinghies"}},
+        {Cmd::SeriesCombinedList, {0, 0, "Keelboats"}, kReportBadArgument, {}},
+        {Cmd::RaceSummarySel, {0, 1, ""}, kReportDone, {"summary_01"}},
+        {Cmd::RaceTopFinishers, {}, kReportBadArgument, {}},
+        {Cmd::EditRace, {}, kReportBadArgument, {}},  // not a report command
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> pages;
+        EXPECT_EQ(RunScoreReportCommand(*doc, c.id, c.args, &pages), c.status);
+        std::vector<std::string> names;
+        for (const std::string& p : pages) names.push_back(FromQ(QFileInfo(ToQ(p)).completeBaseName()));
+        EXPECT_EQ(names, c.pages);
+    }
 }

@@ -2,6 +2,8 @@
 // counting and the race file status. Reading and writing the event file are in EventFile.cpp.
 #include "event/CWendaxDoc.h"
 
+#include "event/RegField.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,36 +11,13 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace {
-
-// The live event documents in construction order; the last one is the current event.
-std::vector<CWendaxDoc*>& LiveDocuments()
-{
-    static std::vector<CWendaxDoc*> docs;
-    return docs;
-}
-
-}  // namespace
-
-CWendaxDoc::CWendaxDoc()
-{
-    scoreCodes.Parse(kDefaultScoreCodes);
-    LiveDocuments().push_back(this);
-}
+CWendaxDoc::CWendaxDoc() { scoreCodes.Parse(kDefaultScoreCodes); }
 
 CWendaxDoc::~CWendaxDoc()
 {
     registrations.RemoveAll();
     customReports.RemoveAll();
     portsmouth.RemoveAll();
-    auto& docs = LiveDocuments();
-    docs.erase(std::remove(docs.begin(), docs.end(), this), docs.end());
-}
-
-CWendaxDoc* CWendaxDoc::Current()
-{
-    auto& docs = LiveDocuments();
-    return docs.empty() ? nullptr : docs.back();
 }
 
 int CWendaxDoc::SlotIndex(int fleet)
@@ -60,9 +39,10 @@ const evtControl* CWendaxDoc::Slot(int fleet) const
     return i < 0 ? nullptr : &control[i];
 }
 
-void CWendaxDoc::SetOptionFlag(int pos, char c)
+void CWendaxDoc::SetOptionFlag(EventOption option, char c)
 {
-    if (pos < 0 || pos >= 31) return;
+    const int pos = static_cast<int>(option);
+    if (pos < 0 || pos >= kEventOptionRoom) return;
     if (pos >= static_cast<int>(optionFlags.size())) optionFlags.resize(pos + 1, '.');
     optionFlags[pos] = c;
 }
@@ -100,7 +80,7 @@ SRecord* CWendaxDoc::NextActiveRegistration(bool upperCase)
     while (m_regCursor >= 0 && m_regCursor < registrations.GetCount()) {
         SRecord* r = registrations.GetRecord(m_regCursor++);
         if (!r) continue;
-        std::string letters = r->GetStr(2, 1);
+        std::string letters = RegStr(*r, kRegFleetLetters);
         if (upperCase)
             for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (char c : letters)
@@ -115,7 +95,7 @@ SRecord* CWendaxDoc::NextFleetRegistration(int fleet)
         SRecord* r = registrations.GetRecord(m_regCursor++);
         if (!r) continue;
         if (fleet == 0) return r;
-        std::string letters = r->GetStr(2, 1);
+        std::string letters = RegStr(*r, kRegFleetLetters);
         char wanted;
         if (fleet >= 1 && fleet <= 27) {
             wanted = static_cast<char>(fleet + 64);
@@ -160,7 +140,7 @@ SRecord& CWendaxDoc::CollectClubs()
 {
     scratch.RemoveAll();
     ResetRegistrations();
-    while (SRecord* r = NextActiveRegistration(true)) scratch.FindOrAdd(r->Get(4));
+    while (SRecord* r = NextActiveRegistration(true)) scratch.FindOrAdd(RegGet(*r, kRegFrom));
     scratch.Sort(false);
     return scratch;
 }

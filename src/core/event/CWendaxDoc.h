@@ -4,6 +4,8 @@
 // the status of the race files. The most recently constructed event document is the
 // current event.
 
+#include "event/OptionFlags.h"
+#include "event/UpdateHint.h"
 #include "event/evtControl.h"
 #include "platform/Document.h"
 #include "records/SRecord.h"
@@ -39,9 +41,6 @@ enum : int { kRaceOpenable = 0x1, kRaceExists = 0x4 };
 // field of the status line after the status bits and their comma ("255,").
 inline std::string RaceStatusText(std::string_view title) { return std::string(title.substr(0, 123)); }
 
-// Update hints of the event views: kind * 65536 + value.
-enum : int { kHintActiveFleets = 2 * 65536, kHintRegistrations = 3 * 65536 };
-
 class CWendaxDoc : public Document {
 public:
     static constexpr const char* kDefaultOptionFlags = "X.T.TTTTTTT.... FFFFFF..F...";
@@ -51,11 +50,8 @@ public:
         "DSQ,Disqualification - Protest,0;RAF,Retired After Finishing,0;RDG,Redress Given,4;"
         "OCS,On Course Side at the start,0;SCP,20% Scoring Penalty,4;TIE,Finish Position Tie,4;ZPF,Z Flag Penalty,4";
 
-    CWendaxDoc();            // sets the defaults and becomes the current event
-    ~CWendaxDoc() override;  // deletes what it owns and clears the current event when it is this one
-
-    // The most recently constructed event document that still exists; null when none.
-    static CWendaxDoc* Current();
+    CWendaxDoc();            // sets the defaults
+    ~CWendaxDoc() override;  // deletes what it owns
 
     // --- the event file ------------------------------------------------------------
     // Reads an event file; a file that cannot be opened gives false (and a message).
@@ -131,14 +127,16 @@ public:
     double phrfA = 650;
     double phrfB = 550;
 
-    char OptionFlag(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
-    void SetOptionFlag(int pos, char c);
-    bool ExtendedScoring() const { return OptionFlag(16) != 'F'; }
+    // The character of an option ('.' beyond the string).
+    char OptionFlag(EventOption pos) const { return OptionAt(static_cast<int>(pos)); }
+    char OptionAt(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
+    void SetOptionFlag(EventOption pos, char c);
+    bool ExtendedScoring() const { return OptionFlag(EventOption::ExtendedScoring) != 'F'; }
     // A scoring line of the multi-row form was read: extended scoring stays on after the
     // whole file is read, whatever an Options line later in the file says.
     void ExtendedScoringRead()
     {
-        if (!ExtendedScoring()) SetOptionFlag(16, 'T');
+        if (!ExtendedScoring()) SetOptionFlag(EventOption::ExtendedScoring, 'T');
         m_extendedScoringRead = true;
     }
 

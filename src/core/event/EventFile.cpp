@@ -2,6 +2,7 @@
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
 #include "event/OpenTarget.h"
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 
@@ -90,7 +91,7 @@ void CWendaxDoc::BeginControlLines()
 
 void CWendaxDoc::EndControlLines()
 {
-    if (m_extendedScoringRead && !ExtendedScoring()) SetOptionFlag(16, 'T');
+    if (m_extendedScoringRead && !ExtendedScoring()) SetOptionFlag(EventOption::ExtendedScoring, 'T');
 }
 
 void CWendaxDoc::Read(std::istream& in, const std::string& path)
@@ -108,7 +109,7 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         }
         auto* rec = new SRecord(text);
         registrations.Add(rec);
-        CountRegistration(rec->Get(2), +1);
+        CountRegistration(RegGet(*rec, kRegFleet), +1);
     }
     EndControlLines();
     linesSplit = reader.SplitLines();
@@ -268,7 +269,7 @@ std::string CWendaxDoc::WriteText(const std::string& path)
     }
 
     for (const SRecord* r : registrations) {
-        if (!r || r->GetStr(2, 1).empty()) continue;
+        if (!r || RegStr(*r, kRegFleetLetters).empty()) continue;
         JoinLine(*r, out);
         out += "\r\n";
     }

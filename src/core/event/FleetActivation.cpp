@@ -1,6 +1,7 @@
 #include "event/FleetActivation.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 
 #include <cstdio>
 
@@ -31,6 +32,9 @@ FleetListInfo GetFleetListInfo(const CWendaxDoc& doc, int list)
         int slot = SlotOfLetter(c);
         if (slot == 0) continue;  // '-' and '=' divide the list for the reports
         info.members += c;
+        // A deleted member fleet is left out of the count: activating the list does not
+        // bring it back, so counting it would keep the button mixed for good.
+        if (!IsFleetDefined(doc, slot)) continue;
         if (IsFleetActive(doc, slot)) ++info.active;
         else ++info.inactive;
     }
@@ -131,11 +135,11 @@ void DeleteFleet(CWendaxDoc& doc, int slot, bool removeBoats)
         const char upper = CWendaxDoc::SlotLetter(slot);
         const char lower = static_cast<char>(upper + 32);
         for (SRecord* r : doc.registrations) {
-            std::string letters = r->GetStr(2, 1);
+            std::string letters = RegStr(*r, kRegFleetLetters);
             std::string kept;
             for (char ch : letters)
                 if (ch != upper && ch != lower) kept += ch;
-            if (kept != letters) r->SetSub(2, 1, kept);
+            if (kept != letters) RegSet(*r, kRegFleetLetters, kept);
         }
         c.regCount = 0;
         c.extraCount = 0;

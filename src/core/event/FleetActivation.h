@@ -16,11 +16,11 @@ struct FleetListInfo {
     std::string name;        // subfield 1, at most 15 characters
     std::string members;     // the letters 'A'..'Z' of subfield 3
     bool exclusive = false;  // flag character 'T': activating it deactivates every other fleet
-    int active = 0;          // members whose fleet is active
-    int inactive = 0;
+    int active = 0;          // defined members whose fleet is active
+    int inactive = 0;        // defined members whose fleet is not active
 
     bool Enabled() const { return active + inactive > 0; }
-    // On when all members are active, off when none is, mixed when some are (or there are no members).
+    // On when all defined members are active, off when none is, mixed when some are (or there are none).
     ButtonState State() const;
 };
 

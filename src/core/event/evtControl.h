@@ -2,6 +2,7 @@
 // evtControl: the settings of the event (slot 0) or of one fleet (slots 1 to 26),
 // and their block of control lines in the event file.
 
+#include "event/OptionFlags.h"
 #include "records/SRecord.h"
 
 #include <cstdint>
@@ -11,21 +12,6 @@
 
 class scoreTab;
 class CWendaxDoc;
-
-// Slot flags.
-enum : uint32_t {
-    kSlotDefined = 0x1,
-    kSlotActive = 0x2,
-    kSlotTitled = 0x10,
-    kSlotOwnOptions = 0x20,
-    kSlotOwnGroups = 0x40,
-    kSlotOwnScoring = 0x100,
-    kSlotOwnCodes = 0x200,
-    kSlotOwnTieBreak = 0x400,
-    kSlotOwnReport = 0x1000,
-    kSlotHasBoats = 0x10000,
-    kSlotHasReports = 0x20000,
-};
 
 // Event types (also tested as bits: 16 Portsmouth, 32 PHRF).
 enum : int {
@@ -78,6 +64,13 @@ public:
     std::unique_ptr<SRecord> reportControl;
     int regCount = 0;
     int extraCount = 0;
+
+    // A character of the name options; 0 beyond them.
+    char NameOptionAt(NameOption option) const
+    {
+        const size_t i = static_cast<size_t>(option);
+        return i < nameOptions.size() ? nameOptions[i] : '\0';
+    }
 
     // Title fields ("" when the slot has no title).
     const char* TitleField(int i) const { return title ? title->Get(i) : ""; }

@@ -4,6 +4,7 @@
 #include "event/LineReader.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
+#include "race/RaceRecord.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,21 +15,12 @@
 
 namespace {
 
-bool IsChange(const SRecord& r) { return r.Equals("CHANGE", 0); }
-
 // The fleet of a record matches a CHANGE record's fleet: either is empty, or they
 // are equal ignoring case.
 bool FleetMatches(const SRecord& change, const char* fleet)
 {
-    const char* cf = change.Get(1);
+    const char* cf = change.Get(rrec::kFleetField);
     return !*cf || !*fleet || srec::EqualsNoCase(cf, fleet);
-}
-
-// Sets the current event's race status text of the race.
-void SetRaceText(int race, const char* text)
-{
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (event && race >= 1 && race <= 99) event->raceStatus[race].text = RaceStatusText(text ? text : "");
 }
 
 // The text after "ConTrol;" of a line is one ControlLine takes (a continuation, the race
@@ -44,23 +36,33 @@ bool TakenAsControl(const char* text)
 
 }  // namespace
 
-CRaceDoc::CRaceDoc(int race)
+CRaceDoc::CRaceDoc(CWendaxDoc* event) : m_event(event) {}
+
+CRaceDoc::CRaceDoc(CWendaxDoc& event, int race) : m_event(&event)
 {
     if (race < 1 || race > 99) return;
     raceNumber = race;
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (!event || event->BaseName().empty()) return;
-    SetPathName(event->RaceFilePath(race));
+    if (event.BaseName().empty()) return;
+    SetPathName(event.RaceFilePath(race));
     std::ifstream in(PathName(), std::ios::binary);
     if (in.is_open() && FileExists(PathName())) Read(in, false);
 }
 
-CRaceDoc::~CRaceDoc()
+CRaceDoc::~CRaceDoc() = default;
+
+bool CRaceDoc::RemoveIfEmpty()
 {
     const std::string& path = PathName();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(path.c_str()) == 0;
+}
+
+// Sets the event's race status text of this race.
+void CRaceDoc::SetRaceText(const char* text)
+{
+    if (m_event && raceNumber >= 1 && raceNumber <= 99)
+        m_event->raceStatus[raceNumber].text = RaceStatusText(text ? text : "");
 }
 
 bool CRaceDoc::OpenFile(const std::string& path)
@@ -114,7 +116,7 @@ bool CRaceDoc::ControlLine(const char* text)
     }
     if (r->Equals("Title", 0)) {
         r->Remove(0);
-        SetRaceText(raceNumber, r->Get(0));
+        SetRaceText(r->Get(0));
         title = std::move(r);
         // A long title goes on in continuation lines.
         m_lastAdded = title.get();
@@ -132,7 +134,7 @@ bool CRaceDoc::ControlLine(const char* text)
         return true;
     }
     if (fleet != 0) return false;
-    SetRaceText(raceNumber, r->Get(0));
+    SetRaceText(r->Get(0));
     title = std::move(r);
     m_lastAdded = title.get();  // never the title just replaced
     return true;
@@ -173,7 +175,7 @@ std::string CRaceDoc::WriteText()
         }
     };
     if (title) {
-        SetRaceText(raceNumber, title->Get(0));
+        SetRaceText(title->Get(0));
         appendRecord("ConTrol;;Title;", *title);
     }
     for (int f = 0; f <= 26; ++f) {
@@ -216,7 +218,7 @@ bool CRaceDoc::WriteBack()
 bool CRaceDoc::Save()
 {
     if (!WriteBack()) return false;
-    if (CWendaxDoc* event = CWendaxDoc::Current()) event->CheckRaceFile(raceNumber);
+    if (m_event) m_event->CheckRaceFile(raceNumber);
     return true;
 }
 
@@ -246,7 +248,7 @@ SRecord* CRaceDoc::NextFleetRecord(int fleet)
     if (fleet < 32) fleet += 64;
     for (int i = cursor < 0 ? 0 : cursor; i < GetCount(); ++i) {
         const SRecord* r = records[i].get();
-        if (r && std::strchr(r->Get(1), fleet) && fleet != 0) {
+        if (r && std::strchr(r->Get(rrec::kFleetField), fleet) && fleet != 0) {
             cursor = i + 1;
             return records[i].get();
         }
@@ -260,9 +262,9 @@ const char* CRaceDoc::RegisteredId(int index)
     if (index == -1) index = cursor - 1;
     const SRecord* r = GetRecord(index);
     if (!r) return nullptr;
-    if (IsChange(*r)) return r->Get(3);
-    const char* id = r->Get(0);
-    const char* fleet = r->Get(1);
+    if (IsChange(*r)) return r->Get(rrec::kChangeRegisteredId);
+    const char* id = r->Get(rrec::kFinishBoat);
+    const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
         if (std::strcmp(c.Get(2), id) == 0 && FleetMatches(c, fleet)) return c.Get(3);
@@ -275,9 +277,9 @@ const char* CRaceDoc::TodaysSkipper(int index)
     if (index == -1) index = cursor - 1;
     const SRecord* r = GetRecord(index);
     if (!r) return nullptr;
-    if (IsChange(*r)) return r->Field(4);
-    const char* id = r->Get(0);
-    const char* fleet = r->Get(1);
+    if (IsChange(*r)) return r->Field(rrec::kChangeSkipper);
+    const char* id = r->Get(rrec::kFinishBoat);
+    const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
         if ((std::strcmp(c.Get(2), id) == 0 || std::strcmp(c.Get(3), id) == 0) && FleetMatches(c, fleet))

@@ -15,14 +15,23 @@ class CWendaxDoc;
 
 class CRaceDoc : public Document {
 public:
-    // race 0: an empty document. 1 to 99: the path is formed from the current event's
-    // base name and the file is read directly (a missing file gives an empty race).
-    explicit CRaceDoc(int race = 0);
-    ~CRaceDoc() override;  // removes the file when it exists and is empty
+    // An empty race of `event` (the event whose race status its title and saving update;
+    // none when null).
+    explicit CRaceDoc(CWendaxDoc* event = nullptr);
+    // Race `race` (1 to 99) of `event`: the path is formed from the event's base name and
+    // the file is read directly (a missing file gives an empty race).
+    CRaceDoc(CWendaxDoc& event, int race);
+    ~CRaceDoc() override;
+
+    CWendaxDoc* Event() const { return m_event; }
+    void SetEvent(CWendaxDoc* event) { m_event = event; }
 
     // Opens a race file by path (as the desktop program does): the race number comes
     // from the path's last two characters.
     bool OpenFile(const std::string& path);
+    // Removes the file when it exists and holds nothing (a race opened and closed without
+    // a record); true when it was removed. Windows call it as they close.
+    bool RemoveIfEmpty();
     void Read(std::istream& in, bool archive);
     std::string WriteText();
     // Writes the file at its path safely; clears the modified flag on success.
@@ -52,8 +61,10 @@ public:
     int cursor = -1;
 
 private:
+    void SetRaceText(const char* text);
     bool ControlLine(const char* text);  // false: declined, the line is a record line
     void RecordLine(const char* line);
 
+    CWendaxDoc* m_event = nullptr;   // not owned
     SRecord* m_lastAdded = nullptr;  // the record a "ConTrol;+;" line continues
 };

@@ -1,5 +1,7 @@
 #include "records/SRtable.h"
 
+#include "event/RegField.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -64,11 +66,11 @@ bool SRtable::Matches(const SRecord* r) const
     switch (m_type) {
     case 0: return r->MatchesBoat(m_key.c_str());
     case 1: {
-        std::string_view f0 = r->Field(0) ? r->Field(0) : "";
-        return srec::EqualsNoCase(srec::Subfield(f0, 1), m_key) || srec::EqualsNoCase(srec::Subfield(f0, 2), m_key);
+        std::string_view boat = RegGet(*r, RegField::Boat);
+        return srec::EqualsNoCase(srec::Subfield(boat, 1), m_key) || srec::EqualsNoCase(srec::Subfield(boat, 2), m_key);
     }
-    case 2: return std::string_view(r->Get(3)).find(m_key) != std::string_view::npos;
-    case 3: return std::string_view(r->Get(1)).find(m_key) != std::string_view::npos;
+    case 2: return std::string_view(RegGet(*r, RegField::People)).find(m_key) != std::string_view::npos;
+    case 3: return std::string_view(RegGet(*r, kRegBoatName)).find(m_key) != std::string_view::npos;
     default: return false;
     }
 }
@@ -96,7 +98,7 @@ int SRtable::CollectFleets(const char* key)
     m_fleets.RemoveAll();
     SetSearch(key, 0);
     while (SRecord* r = FindNextRecord()) {
-        std::string letters = r->GetStr(2, 1);
+        std::string letters = RegStr(*r, kRegFleetLetters);
         if (letters.size() > 31) letters.resize(31);
         m_fleets.Add(letters);
     }
@@ -107,15 +109,15 @@ namespace {
 
 int CompareKey(const SRecord* a, const SRecord* b, int code)
 {
-    int field;
+    RegField field;
     switch (code) {
-    case 1: return srec::CompareNumeric(a->Get(0), b->Get(0));
-    case 2: field = 2; break;
-    case 3: field = 4; break;
-    case 4: field = 3; break;
+    case 1: return srec::CompareNumeric(RegGet(*a, RegField::Boat), RegGet(*b, RegField::Boat));
+    case 2: field = RegField::Fleet; break;
+    case 3: field = RegField::From; break;
+    case 4: field = RegField::People; break;
     default: return 0;
     }
-    int c = std::strcmp(a->Get(field), b->Get(field));
+    int c = std::strcmp(RegGet(*a, field), RegGet(*b, field));
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
@@ -171,7 +173,7 @@ void SRtable::ClearFleetMarks(int fleet)
     if (fleet < 32) fleet += 64;
     char letter = static_cast<char>(fleet);
     for (int i = 0; i < static_cast<int>(m_marks.size()) && i < GetCount(); ++i) {
-        std::string letters = m_records[i] ? m_records[i]->GetStr(2, 1) : std::string();
+        std::string letters = m_records[i] ? RegStr(*m_records[i], kRegFleetLetters) : std::string();
         for (char& c : letters) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (letters.find(letter) != std::string::npos) m_marks[i] = 0;
     }

@@ -1,6 +1,7 @@
 #include "reports/CheckinReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
@@ -12,11 +13,14 @@ int checkinGrid(RptFile& w, int fleet)
     CWendaxDoc& doc = w.doc();
     const char* options = reportOptions(doc, 'd', fleet);
     std::string o = options ? options : "";
-    auto at = [&o](size_t i) { return i < o.size() ? o[i] : '\0'; };
+    auto at = [&o](ReportOption option) {
+        const size_t i = static_cast<size_t>(option);
+        return i < o.size() ? o[i] : '\0';
+    };
 
     int columns = 8;
     const char* width = "12.5%";
-    switch (at(1)) {
+    switch (at(ReportOption::Format)) {
     case '0':
         columns = 2;
         width = "50%";
@@ -35,7 +39,7 @@ int checkinGrid(RptFile& w, int fleet)
     w.write("<table class=\"checkin\">\n");
     std::snprintf(buf, sizeof buf, "<colgroup><col span=\"%d\" width=\"%s\"></colgroup>\n<tbody><tr>", columns, width);
     w.write(buf);
-    if (at(3) == 'T') {
+    if (at(ReportOption::EntryCounts) == 'T') {
         std::snprintf(buf, sizeof buf,
                       "<td colspan=\"%d\"><b>START FLEET - %c      Entries: ____      Start Time: ___:___      "
                       "Course: _____</b></td></tr>\n<tr>",
@@ -50,20 +54,20 @@ int checkinGrid(RptFile& w, int fleet)
     doc.ResetRegistrations();
     while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         std::string attribute = RptFile::extraAttribute(*r);
-        std::string group = rpt::HtmlAttr(r->GetStr(2, 2));
-        if (at(18) == 'G' && !group.empty()) {
+        std::string group = rpt::HtmlAttr(RegStr(*r, kRegRptGroup));
+        if (at(ReportOption::Stripes) == 'G' && !group.empty()) {
             if (attribute.empty()) attribute = " class=\"" + group + "\"";
             else attribute.insert(attribute.size() - 1, " " + group);
         }
-        std::string text = rpt::Html(r->Get(0));
+        std::string text = rpt::Html(RegGet(*r, RegField::Boat));
         int span = 1;
-        const char* boat = r->Get(1);
-        if (at(5) == 'T' && *boat) {
+        const char* boat = RegGet(*r, kRegBoatName);
+        if (at(ReportOption::BoatName) == 'T' && *boat) {
             text += " = \"" + rpt::Html(boat) + "\"";
             if (columns > 4) ++span;
         }
-        if (at(4) == 'T') {
-            text += " " + rpt::Html(r->Get(3));
+        if (at(ReportOption::UserDefined) == 'T') {
+            text += " " + rpt::Html(RegGet(*r, RegField::People));
             if (columns > 4) ++span;
         }
         counter += span - 1;

@@ -13,6 +13,6 @@ class RptFile;
 // options; returns the number of boats listed.
 int checkinGrid(RptFile& w, int fleet);
 
-// Commands "&CheckIn by fleet" (32790), "Total C&heckin" (args.total, 32807) and the fleet
-// list's "&CheckIn by fleet" (args.fleetList, 32890); page "checkin".
+// Commands "&CheckIn by fleet", "Total C&heckin" (args.total) and the fleet list's
+// "&CheckIn by fleet" (args.fleetList); page "checkin".
 int ReportCheckin(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten);

@@ -94,6 +94,11 @@ const char* UserKindName(char kind)
 }
 
 // The characters of a group of the option flags, ending early at the end of the text.
+// The option flags are listed in three groups: optional fields, control types (from
+// "Extended Scoring" on) and display control (from "Race Status Color" on).
+constexpr size_t kControlTypesFirst = static_cast<size_t>(EventOption::ExtendedScoring);
+constexpr size_t kDisplayFirst = static_cast<size_t>(EventOption::RaceStatusColor);
+
 std::string FlagGroup(const std::string& flags, size_t first, size_t last)
 {
     if (first >= flags.size()) return "";
@@ -132,16 +137,16 @@ void OptionalInformation(RptFile& w, const CWendaxDoc& doc)
 {
     const std::string& e = doc.optionFlags;
     Section(w, false, "Optional Information Tab");
-    std::string types = FlagGroup(e, 16, 23);
+    std::string types = FlagGroup(e, kControlTypesFirst, kDisplayFirst - 1);
     w.write(Format("<tr><td></td><td>Control Types</td><td colspan=2>%s</td></tr>\n", rpt::Html(types).c_str()));
     FlagRows(w, types, kControlTypeNames, " + Fleet ");
-    std::string fields = FlagGroup(e, 0, 15);
+    std::string fields = FlagGroup(e, 0, kControlTypesFirst - 1);
     w.write(Format("<tr><td></td><td>Optional Fields</td><td colspan=2>%s</td></tr>\n", rpt::Html(fields).c_str()));
     FlagRows(w, fields, kOptionalFieldNames, " + Required ");
     if (!doc.refFileName.empty())
         w.write(Format("<tr><td></td><td>Reference File Name</td><td colspan=2>%s</td></tr>\n",
                        rpt::Html(doc.refFileName).c_str()));
-    std::string display = FlagGroup(e, 24, 31);
+    std::string display = FlagGroup(e, kDisplayFirst, kEventOptionRoom);
     w.write(Format("<tr><td></td><td>Display Control</td><td>%s</td></tr>\n", rpt::Html(display).c_str()));
     for (size_t i = 0; i < display.size(); ++i)
         if (display[i] == 'T') w.write(Format("<tr><td colspan=3></td><td>%s</td></tr>\n", kDisplayNames[i]));
@@ -150,7 +155,7 @@ void OptionalInformation(RptFile& w, const CWendaxDoc& doc)
 void ScoringSection(RptFile& w, const CWendaxDoc& doc, const evtControl& s)
 {
     Section(w, false, "Scoring Tab");
-    bool extended = doc.OptionFlag(16) == 'T';
+    bool extended = doc.OptionFlag(EventOption::ExtendedScoring) == 'T';
     for (int r = extended ? 0 : 1; r <= (extended ? 2 : 1); ++r) {
         const ScoreEntry& row = s.score[r];
         int b = row.method;
@@ -183,7 +188,7 @@ void ReportControlSection(RptFile& w, const evtControl& s)
             w.write("<td>Not Used</td></tr>\n");
             continue;
         }
-        char f = options[1];
+        char f = options[static_cast<int>(ReportOption::Format)];
         const char* formatName = f >= '0' && f <= '3' ? kFormatNames[k][f - '0'] : "err";
         w.write(Format("<td>%s</td><td>%s</td></tr>\n", rpt::Html(options).c_str(), formatName));
         optionListing(w, options);
@@ -227,7 +232,8 @@ void scoreCodeRows(RptFile& w, const scoreTab& codes)
 void optionListing(RptFile& w, const char* options)
 {
     if (!options) return;
-    for (int p = 2; p <= 17; ++p) {
+    // The flag positions from the finish time to the background.
+    for (int p = static_cast<int>(ReportOption::FinishTime); p <= static_cast<int>(ReportOption::Background); ++p) {
         char c = options[p - 1] ? options[p] : '\0';
         if (!c) return;
         const char* name = kReportOptionNames[p];
@@ -237,7 +243,8 @@ void optionListing(RptFile& w, const char* options)
         else if (c == 'F')
             w.write(Format("<tr><td colspan=2></td><td>[%d] = F</td><td class=drop>%s</td></tr>\n", p, name));
     }
-    char stripe = options[17] ? options[18] : '\0';
+    const int stripes = static_cast<int>(ReportOption::Stripes);
+    char stripe = options[stripes - 1] ? options[stripes] : '\0';
     if (stripe == 'G') w.write("<tr><td colspan=3></td><td>Group Background</td></tr>\n");
     else if (stripe == '1') w.write("<tr><td colspan=3></td><td>Fixed Background</td></tr>\n");
     else if (stripe >= '2' && stripe <= '4') w.write("<tr><td colspan=3></td><td>Z Stripe Background</td></tr>\n");
@@ -266,7 +273,7 @@ void propertiesBlock(RptFile& w, int fleet)
     const evtControl& s = doc.control[fleet];
     const evtControl& event = doc.control[0];
     bool isEvent = fleet == 0;
-    auto e = [&doc](int pos) { return doc.OptionFlag(pos); };
+    auto e = [&doc](EventOption option) { return doc.OptionFlag(option); };
 
     if (isEvent) w.write("<h3>Event " + rpt::Html(event.TitleField(2)) + "</h3>");
     else w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), rpt::Html(s.TitleField(2)).c_str()));
@@ -289,11 +296,12 @@ void propertiesBlock(RptFile& w, int fleet)
         }
     }
     if (isEvent) OptionalInformation(w, doc);
-    if (isEvent && (doc.divisionNames.GetCount() > 0 || e(22) == 'T'))
-        ListSection(w, e(22) != 'T', "Start Division Names Tab", &doc.divisionNames);
+    if (isEvent && (doc.divisionNames.GetCount() > 0 || e(EventOption::DivisionNames) == 'T'))
+        ListSection(w, e(EventOption::DivisionNames) != 'T', "Start Division Names Tab", &doc.divisionNames);
     if (isEvent || (s.flags & kSlotOwnScoring)) ScoringSection(w, doc, s);
     if (s.flags & kSlotOwnCodes) {
-        Section(w, !(e(17) == 'B' || (isEvent && e(17) == 'T')), "Score Code Tab");
+        Section(w, !(e(EventOption::CustomScoreCode) == 'B' || (isEvent && e(EventOption::CustomScoreCode) == 'T')),
+                "Score Code Tab");
         if (s.scoreCodes) scoreCodeRows(w, *s.scoreCodes);
     }
     if (isEvent || ((s.flags & kSlotOwnScoring) && s.score[1].method != event.score[1].method)) {
@@ -303,7 +311,7 @@ void propertiesBlock(RptFile& w, int fleet)
         scoreCodeRows(w, builtin);
     }
     if (s.flags & kSlotOwnTieBreak) {
-        Section(w, e(18) != 'T', "Tie Break Tab");
+        Section(w, e(EventOption::CustomTieBreak) != 'T', "Tie Break Tab");
         const char* order[3] = {"First", "Second", "Third"};
         for (int i = 0; i < 3; ++i) {
             int v = s.tieBreak[i];
@@ -315,7 +323,8 @@ void propertiesBlock(RptFile& w, int fleet)
         }
     }
     if (s.flags & kSlotOwnGroups)
-        ListSection(w, !(e(20) == 'B' || (isEvent && e(20) == 'T')), "Report Group Names Tab", s.groups.get());
+        ListSection(w, !(e(EventOption::ReportGroups) == 'B' || (isEvent && e(EventOption::ReportGroups) == 'T')),
+                    "Report Group Names Tab", s.groups.get());
     if (isEvent) {
         bool anyUserField = false;
         for (const UserFieldDef& d : doc.userFields) anyUserField |= d.kind != '\0' && d.kind != ' ';
@@ -328,7 +337,8 @@ void propertiesBlock(RptFile& w, int fleet)
                                UserKindName(d.kind)));
             }
         }
-        if (doc.fromList.GetCount() > 0) ListSection(w, e(19) != 'T', "From Names Tab", &doc.fromList);
+        if (doc.fromList.GetCount() > 0)
+            ListSection(w, e(EventOption::FromValidationList) != 'T', "From Names Tab", &doc.fromList);
     }
     if (s.flags & kSlotOwnReport) ReportControlSection(w, s);
     if (isEvent && doc.portsmouth.GetCount() > 0) {

@@ -21,8 +21,8 @@ void twoColumnList(RptFile& w, const SRecord* record);
 void scoreCodeRows(RptFile& w, const scoreTab& codes);
 void optionListing(RptFile& w, const char* options);
 
-// "&Report Properties" of the Event menu (32834; allFleets false) or of the Fleets menu
-// (32829; the event and every active fleet); page "rpt_prop".
+// "&Report Properties" of the Event menu (allFleets false) or of the Fleets menu (the
+// event and every active fleet); page "rpt_prop".
 int ReportProperties(CWendaxDoc& doc, bool allFleets, std::vector<std::string>* pagesWritten);
-// "Report PortsMouth " (32913); page "PortsMouth".
+// "Report PortsMouth "; page "PortsMouth".
 int ReportPortsmouth(CWendaxDoc& doc, std::vector<std::string>* pagesWritten);

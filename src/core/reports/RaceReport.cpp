@@ -1,7 +1,10 @@
 #include "reports/RaceReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
 #include "race/CRaceDoc.h"
+#include "race/RaceRecord.h"
 #include "records/SRecord.h"
 #include "reports/ReportCommand.h"
 #include "reports/ReportText.h"
@@ -17,9 +20,6 @@
 
 namespace {
 
-bool IsControl(const SRecord& r) { return r.Equals("ConTrol", 0); }
-bool IsStart(const SRecord& r) { return std::strcmp(r.Get(0), "START") == 0; }
-
 bool ContainsNoCase(const std::string& letters, char c)
 {
     for (char l : letters)
@@ -32,10 +32,9 @@ bool ContainsNoCase(const std::string& letters, char c)
 std::unique_ptr<scoreTab> FleetCodes(const CWendaxDoc& doc, int fleet)
 {
     auto codes = std::make_unique<scoreTab>();
+    AppendFleetScoreCodes(doc, fleet, *codes);
     const evtControl* own = doc.Slot(fleet);
     const evtControl* event = doc.Slot(0);
-    if (own && (own->flags & kSlotOwnCodes) && own->scoreCodes) codes->AppendCopy(*own->scoreCodes);
-    if (event && (event->flags & kSlotOwnCodes) && event->scoreCodes) codes->AppendCopy(*event->scoreCodes);
     const evtControl* scoring = own && (own->flags & kSlotOwnScoring) ? own : event;
     codes->AppendBuiltin(scoring ? scoring->score[1].Method() : 0);
     return codes;
@@ -53,10 +52,11 @@ int OrderPosition(const SRecord* order, const char* recordedId)
 
 void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int startNumber, bool divisions)
 {
-    std::string id = start.HasValue(3) ? start.GetStr(3) : rpt::Format("start_%d", startNumber);
+    std::string id =
+        start.HasValue(rrec::kStartRaceId) ? start.GetStr(rrec::kStartRaceId) : rpt::Format("start_%d", startNumber);
     w.write(rpt::Format("<h4 id=\"%s\">Start Race - %s</h4>\n", rpt::HtmlAttr(id).c_str(), rpt::Html(id).c_str()));
     if (divisions) {
-        std::string digits = start.GetStr(1, 2).substr(0, 10);
+        std::string digits = start.GetStr(rrec::kFleetField, 2).substr(0, 10);
         std::string names;
         for (char d : digits) {
             if (d < '1' || d > '9') continue;
@@ -65,8 +65,10 @@ void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int s
         }
         w.write("<h5>Starting Divisions = " + rpt::Html(names) + "</h5>");
     }
-    if (start.HasValue(2)) w.write(rpt::Format("<h5>%s boats entered</h5>\n", rpt::Html(start.Get(2)).c_str()));
-    if (start.HasValue(7)) w.write(rpt::Format("<h5>%s</h5>", rpt::Html(start.Get(7)).c_str()));
+    if (start.HasValue(rrec::kStartEntries))
+        w.write(rpt::Format("<h5>%s boats entered</h5>\n", rpt::Html(start.Get(rrec::kStartEntries)).c_str()));
+    if (start.HasValue(rrec::kStartComment))
+        w.write(rpt::Format("<h5>%s</h5>", rpt::Html(start.Get(rrec::kStartComment)).c_str()));
 }
 
 }  // namespace
@@ -83,10 +85,10 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
     const int type = FleetEventType(doc, fleet);
     const bool divisions = type == kTypeStartDivisions;
     const bool portsmouth = (type & kTypePortsmouth) != 0;
-    const bool missingList = full && (w.option(1) == '2' || w.option(1) == '3');
-    const bool timeColumn = w.option(2) != 'F';
-    const bool groupColumn = w.option(6) != 'F';
-    const bool startTable = w.option(12) == 'T';
+    const bool missingList = full && (w.option(ReportOption::Format) == '2' || w.option(ReportOption::Format) == '3');
+    const bool timeColumn = w.option(ReportOption::FinishTime) != 'F';
+    const bool groupColumn = w.option(ReportOption::Group) != 'F';
+    const bool startTable = w.option(ReportOption::StartRecord) == 'T';
     std::unique_ptr<scoreTab> codes = FleetCodes(doc, fleet);
 
     // The registrations of the fleet, behind a placeholder for unknown boats.
@@ -113,13 +115,13 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
 
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         const SRecord& rec = *race.GetRecord(i);
-        std::string letters = rec.GetStr(1, 1);
+        std::string letters = rec.GetStr(rrec::kFleetField, 1);
         if (!letters.empty() && letters.find(L) == std::string::npos) continue;
 
         if (IsControl(rec)) {
             control = &rec;
             if (divisions)
-                for (char d : rec.GetStr(1, 2))
+                for (char d : rec.GetStr(rrec::kFleetField, 2))
                     if (d >= '1' && d <= '9') divisionOrder[d - '0'] = &rec;
             continue;
         }
@@ -135,7 +137,7 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         if (placeCount >= top) continue;
 
         // A finish.
-        const char* recorded = rec.Get(0);
+        const char* recorded = rec.Get(rrec::kFinishBoat);
         const char* idText = race.RegisteredId(i);
         std::string effective = idText ? idText : recorded;
         int found = -1;
@@ -150,13 +152,13 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         }
         const SRecord& reg = *table.regs[found];
         const bool isUnknown = found < table.placeholders;
-        std::string code = rec.GetStr(3, 1);
+        std::string code = rec.GetStr(rrec::kFinishStatus, 1);
         const char* rowClass = isUnknown ? "error" : (!code.empty() ? " warning" : "");
         int place = 0;
         if (code.empty() || codes->HoldsPlace(code.c_str()) != 0) place = ++placeCount;
 
-        if (group && !rpt::SameNoCase(reg.GetStr(2, 2), group)) continue;
-        if (from && !rpt::SameNoCase(reg.Get(4), from)) continue;
+        if (group && !rpt::SameNoCase(RegStr(reg, kRegRptGroup), group)) continue;
+        if (from && !rpt::SameNoCase(RegGet(reg, kRegFrom), from)) continue;
 
         if (pendingStart) {
             if (startTable) startsReport(w, std::vector<SRecord>{*pendingStart});
@@ -184,30 +186,32 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
 
         int position = place;
         if (divisions) {
-            std::string fleetLetters = reg.GetStr(2, 1);
+            std::string fleetLetters = RegStr(reg, kRegFleetLetters);
             char d = fleetLetters.empty() ? 0 : fleetLetters.back();
             position = d >= '1' && d <= '9' ? OrderPosition(divisionOrder[d - '0'], recorded) : 0;
         } else if (type != 0 && control) {
             position = OrderPosition(control, recorded);
         }
         w.write(rpt::Format("<tr class=\"%s\"><td>%1.0d</td><td>%s</td>\n", rowClass, position, sail.c_str()));
-        if (divisions) w.write(w.divisionCell(reg.GetStr(2, 1).c_str()));
-        if (groupColumn) w.write("<td>" + rpt::Html(reg.GetStr(2, 2)) + "</td>");
+        if (divisions) w.write(w.divisionCell(RegStr(reg, kRegFleetLetters).c_str()));
+        if (groupColumn) w.write("<td>" + rpt::Html(RegStr(reg, kRegRptGroup)) + "</td>");
         if (timeColumn) {
-            w.write(w.timeCell(rec.GetStr(2, 1).c_str(), &previousTime));
+            w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 1).c_str(), &previousTime));
             if (portsmouth) {
-                w.write(w.timeCell(rec.GetStr(2, 2).c_str()));
-                w.write("<td>" + rpt::Html(reg.GetStr(5, 1)) + "</td>");
+                w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 2).c_str()));
+                w.write("<td>" + rpt::Html(RegStr(reg, kRegBoatType)) + "</td>");
             }
         }
         const char* skipper = race.TodaysSkipper(i);
         // Without today's skipper, the registered skipper: the first part of field 3, without the crew.
-        std::string registered = reg.GetStr(3, 1);
+        std::string registered = RegStr(reg, kRegSkipper);
         if (!skipper || !*skipper) skipper = registered.c_str();
         std::string entrant = w.entrantText(reg, skipper);
-        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rpt::Html(rec.Get(3)).c_str()));
-        if (rec.HasValue(4))
-            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rpt::Html(rec.Get(4)).c_str()));
+        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(),
+                            rpt::Html(rec.Get(rrec::kFinishStatus)).c_str()));
+        if (rec.HasValue(rrec::kFinishComment))
+            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n",
+                                rpt::Html(rec.Get(rrec::kFinishComment)).c_str()));
 
         int earlier = table.marks[found];
         table.marks[found] = placeCount > 0 ? placeCount : -1;
@@ -235,8 +239,8 @@ void notRecordedList(RptFile& w, const RaceRegistrations& table)
         bool first = listed % 2 == 0;
         const char* attr = IsExtraRegistration(reg) ? " class=extra" : "";
         w.write(rpt::Format("%s<td%s>%s</td><td%s>%s</td>%s\n", first ? "<tr>" : " ", attr,
-                            rpt::Html(reg.Get(0)).c_str(), attr, rpt::Html(reg.GetStr(3, 1)).c_str(),
-                            first ? "" : "</tr>"));
+                            rpt::Html(RegGet(reg, RegField::Boat)).c_str(), attr,
+                            rpt::Html(RegStr(reg, kRegSkipper)).c_str(), first ? "" : "</tr>"));
         ++listed;
     }
     if (listed > 0) w.write("</table>\n");
@@ -247,8 +251,8 @@ void raceSummary(RptFile& w, CRaceDoc& race)
 {
     CWendaxDoc& doc = w.doc();
     w.setOptions(reportOptions(doc, 'b', 0));
-    const bool timeColumn = w.option(2) == 'T';
-    const bool missingList = w.option(1) == '2' || w.option(1) == '3';
+    const bool timeColumn = w.option(ReportOption::FinishTime) == 'T';
+    const bool missingList = w.option(ReportOption::Format) == '2' || w.option(ReportOption::Format) == '3';
     const std::string fleets = doc.RebuildActiveFleets();
     const int columns = static_cast<int>(fleets.size());
     const int span = columns + (timeColumn ? 1 : 0);
@@ -273,14 +277,14 @@ void raceSummary(RptFile& w, CRaceDoc& race)
 
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         const SRecord& rec = *race.GetRecord(i);
-        std::string letters = rec.GetStr(1, 1);
+        std::string letters = rec.GetStr(rrec::kFleetField, 1);
         if (!letters.empty() && letters.find_first_of(fleets) == std::string::npos) continue;
         // Fleet control records hold scoring results, not boats.
         if (IsControl(rec)) continue;
 
         if (IsStart(rec)) {
             w.write("<tr><td>Start</td>");
-            if (timeColumn) w.write(w.timeCell(rec.GetStr(4, 2).c_str(), &previousStart));
+            if (timeColumn) w.write(w.timeCell(rec.GetStr(rrec::kStartTime, 2).c_str(), &previousStart));
             for (size_t c = 0; c < fleets.size(); ++c) {
                 if (letters.find(fleets[c]) == std::string::npos) {
                     w.write("<td></td>");
@@ -289,14 +293,14 @@ void raceSummary(RptFile& w, CRaceDoc& race)
                 w.write("<td>XXX</td>");
                 counters[c] = 0;
                 for (size_t k = 0; k < table.regs.size(); ++k)
-                    if (ContainsNoCase(table.regs[k]->GetStr(2, 1), fleets[c])) table.marks[k] = 0;
+                    if (ContainsNoCase(RegStr(*table.regs[k], kRegFleetLetters), fleets[c])) table.marks[k] = 0;
             }
             w.write("</tr>\n");
             commentRow(rec, 7);
             continue;
         }
 
-        const char* recorded = rec.Get(0);
+        const char* recorded = rec.Get(rrec::kFinishBoat);
         const char* idText = race.RegisteredId(i);
         std::string effective = idText ? idText : recorded;
         int found = -1;
@@ -305,7 +309,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
             if (!reg.MatchesBoat(effective.c_str())) continue;
             if (!letters.empty()) {
                 // The boat's fleet letters name the record's fleets: "b" stands for B, "Ab" for A and B.
-                std::string own = reg.GetStr(2, 1);
+                std::string own = RegStr(reg, kRegFleetLetters);
                 bool match = srec::EqualsNoCase(own, letters);
                 for (size_t j = 0; !match && j < letters.size(); ++j) {
                     if (!ContainsNoCase(own, letters[j])) break;
@@ -321,7 +325,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
         const SRecord* reg = found >= 0 ? table.regs[found] : nullptr;
         const char* attr = !reg ? " class=\"error\"" : IsExtraRegistration(*reg) ? " class=\"extra\"" : "";
         w.write(rpt::Format("<tr%s><td>%s</td>", attr, rpt::Html(recorded).c_str()));
-        if (timeColumn) w.write(w.timeCell(rec.GetStr(2, 1).c_str()));
+        if (timeColumn) w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 1).c_str()));
         if (!reg) {
             w.write(rpt::Format("<td colspan=\"%d\">Unknown Boat</td></tr>\n", columns));
             continue;
@@ -329,14 +333,15 @@ void raceSummary(RptFile& w, CRaceDoc& race)
         const char* cellAttr = table.marks[found] != 0 ? " class=\"warning\"" : "";
         table.marks[found] = 1;
         // A boat of two fleets counts only in the fleet the record names.
-        std::string own = reg->GetStr(2, 1);
+        std::string own = RegStr(*reg, kRegFleetLetters);
         for (size_t c = 0; c < fleets.size(); ++c) {
             bool counts = ContainsNoCase(own, fleets[c]) && (letters.empty() || ContainsNoCase(letters, fleets[c]));
             if (!counts) {
                 w.write("<td></td>");
                 continue;
             }
-            if (rec.HasValue(3)) w.write(rpt::Format("<td%s>%s</td>", cellAttr, rpt::Html(rec.Get(3)).c_str()));
+            if (rec.HasValue(rrec::kFinishStatus))
+                w.write(rpt::Format("<td%s>%s</td>", cellAttr, rpt::Html(rec.Get(rrec::kFinishStatus)).c_str()));
             else w.write(rpt::Format("<td%s>%d</td>", cellAttr, ++counters[c]));
         }
         w.write("</tr>\n");

@@ -1,6 +1,8 @@
 #include "reports/RegistrationReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
@@ -45,18 +47,18 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
 void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
 {
     w.startGroup(&r);
-    std::string sails = "<td>" + Replace(rpt::Html(r.Get(0)), ",", "<br>") + "</td>";
-    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))) + sails);
+    std::string sails = "<td>" + Replace(rpt::Html(RegGet(r, RegField::Boat)), ",", "<br>") + "</td>";
+    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, RegGet(r, kRegFleet))) + sails);
     else w.write("<tr>" + sails);
-    if (c.divisions) w.write(w.divisionCell(r.Get(2)));
-    if (c.group) w.write(Cell(r.GetStr(2, 2)));
-    if (c.boat) w.write("<td><i>" + rpt::Html(r.Get(1)) + "</i></td>");
-    if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
-    w.write(Cell(r.GetStr(3, 1)));  // the column is headed "Skipper": the crew stays off this line
-    if (c.from) w.write(Cell(r.Get(4)));
-    if (c.address) w.write("<td>" + AddressHtml(r.Get(6)) + "</td>");
+    if (c.divisions) w.write(w.divisionCell(RegGet(r, kRegFleet)));
+    if (c.group) w.write(Cell(RegStr(r, kRegRptGroup)));
+    if (c.boat) w.write("<td><i>" + rpt::Html(RegGet(r, kRegBoatName)) + "</i></td>");
+    if (c.user1) userFieldCells(w, 0, RegStr(r, RegUser(1)));
+    w.write(Cell(RegStr(r, kRegSkipper)));  // the column is headed "Skipper": the crew stays off this line
+    if (c.from) w.write(Cell(RegGet(r, kRegFrom)));
+    if (c.address) w.write("<td>" + AddressHtml(RegGet(r, kRegAddress)) + "</td>");
     if (c.phone || c.mail) {
-        std::string phone = r.Get(7), mail = r.Get(8);
+        std::string phone = RegGet(r, kRegPhone), mail = RegGet(r, kRegEMail);
         w.write("<td>");
         if (c.phone) w.write(rpt::Html(phone));
         if (c.phone && !phone.empty() && !mail.empty()) w.write("<br>");
@@ -91,31 +93,31 @@ void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
 void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
 {
     w.startGroup(&r);
-    if (c.all || c.divisions) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, r.Get(2))));
+    if (c.all || c.divisions) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, RegGet(r, kRegFleet))));
     else w.write("<tr>");
     // "Skipper / Crew" spans both rows: the crew goes on a line of its own.
-    std::string people = rpt::Html(r.GetStr(3, 1));
-    if (std::string crew = r.GetStr(3, -1); !crew.empty()) people += "<br>" + rpt::Html(crew);
-    w.write(Cell(r.Get(0)) + "<td rowspan=2>" + people + "</td>");
-    if (c.group) w.write(Cell(r.GetStr(2, 2)));
+    std::string people = rpt::Html(RegStr(r, kRegSkipper));
+    if (std::string crew = RegStr(r, kRegCrewRest); !crew.empty()) people += "<br>" + rpt::Html(crew);
+    w.write(Cell(RegGet(r, RegField::Boat)) + "<td rowspan=2>" + people + "</td>");
+    if (c.group) w.write(Cell(RegStr(r, kRegRptGroup)));
     else if (c.user) w.write("<td></td>");
     if (c.from || c.phone) {
-        if (c.from) w.write(Cell(r.Get(4)));
-        if (c.phone) w.write(Cell(r.Get(7)));
+        if (c.from) w.write(Cell(RegGet(r, kRegFrom)));
+        if (c.phone) w.write(Cell(RegGet(r, kRegPhone)));
     } else if (c.mail) {
-        w.write(Cell(r.Get(8)));
+        w.write(Cell(RegGet(r, kRegEMail)));
     }
-    if (c.address) w.write("<td rowspan=2>" + AddressHtml(r.Get(6)) + "</td>");
+    if (c.address) w.write("<td rowspan=2>" + AddressHtml(RegGet(r, kRegAddress)) + "</td>");
     w.write("</tr>\n<tr>");
-    if (c.divisions) w.write(w.divisionCell(r.Get(2)));
+    if (c.divisions) w.write(w.divisionCell(RegGet(r, kRegFleet)));
     else if (c.all) w.write("<td></td>");
-    w.write(c.boat ? "<td><i>" + rpt::Html(r.Get(1)) + "</i></td>" : std::string("<td></td>"));
+    w.write(c.boat ? "<td><i>" + rpt::Html(RegGet(r, kRegBoatName)) + "</i></td>" : std::string("<td></td>"));
     if (c.group || c.user) {
-        if (c.user1) userFieldCells(w, 0, r.GetStr(9, 1));
+        if (c.user1) userFieldCells(w, 0, RegStr(r, RegUser(1)));
         else w.write("<td></td>");
     }
     if ((c.from || c.phone) && c.mail)
-        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + rpt::Html(r.Get(8)) + "</td>");
+        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + rpt::Html(RegGet(r, kRegEMail)) + "</td>");
     w.write("</tr>\n");
 }
 
@@ -147,22 +149,22 @@ int registrationBlock(RptFile& w, int fleet, const char* group, const char* from
     RegColumns c;
     c.all = fleet == 0;
     c.divisions = FleetEventType(doc, fleet) == kTypeStartDivisions;
-    c.user = w.option(4) == 'T';
+    c.user = w.option(ReportOption::UserDefined) == 'T';
     c.user1 = c.user && doc.userFields[0].InUse();
-    c.boat = w.option(5) == 'T';
-    c.group = w.option(6) == 'T';
-    c.from = w.option(7) == 'T';
-    c.address = w.option(8) == 'T';
-    c.phone = w.option(9) == 'T';
-    c.mail = w.option(10) == 'T';
-    bool oneLine = w.option(1) == '1';
+    c.boat = w.option(ReportOption::BoatName) == 'T';
+    c.group = w.option(ReportOption::Group) == 'T';
+    c.from = w.option(ReportOption::FromClub) == 'T';
+    c.address = w.option(ReportOption::HomeAddress) == 'T';
+    c.phone = w.option(ReportOption::PhoneNumber) == 'T';
+    c.mail = w.option(ReportOption::EMail) == 'T';
+    bool oneLine = w.option(ReportOption::Format) == '1';
     if (c.all) doc.RebuildActiveFleets();
 
     int count = 0;
     doc.ResetRegistrations();
     while (SRecord* r = c.all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
-        if (group && !srec::EqualsNoCase(r->GetStr(2, 2), group)) continue;
-        if (from && !srec::EqualsNoCase(r->Get(4), from)) continue;
+        if (group && !srec::EqualsNoCase(RegStr(*r, kRegRptGroup), group)) continue;
+        if (from && !srec::EqualsNoCase(RegGet(*r, kRegFrom), from)) continue;
         if (count == 0) {
             w.openTable("boat");
             if (oneLine) OneLineHeading(w, doc, c);

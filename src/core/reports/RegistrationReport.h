@@ -19,6 +19,6 @@ int registrationBlock(RptFile& w, int fleet, const char* group = nullptr, const 
 // Writes the cells of one value of the user field `slot` (0..4).
 void userFieldCells(RptFile& w, int slot, const std::string& value);
 
-// Commands "Registration by &Fleet" (32789), "&Total Registration" (args.total, 32801) and
-// the fleet list's "&Registration by fleet" (args.fleetList, 32891); page "tmprpt".
+// Commands "Registration by &Fleet", "&Total Registration" (args.total) and the fleet
+// list's "&Registration by fleet" (args.fleetList); page "tmprpt".
 int ReportRegistration(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten);

@@ -29,12 +29,6 @@ std::vector<int> ActiveFleetSlots(const CWendaxDoc& doc)
     return slots;
 }
 
-int FleetEventType(const CWendaxDoc& doc, int fleet)
-{
-    if (fleet >= 1 && fleet <= 26 && (doc.control[fleet].flags & kSlotOwnOptions)) return doc.control[fleet].eventType;
-    return doc.control[0].eventType;
-}
-
 std::string FleetBaseOfRegistration(const CWendaxDoc& doc, const char* fleetField)
 {
     unsigned char c = fleetField ? static_cast<unsigned char>(fleetField[0]) : 0;

@@ -36,8 +36,6 @@ struct ReportFleetList {
 bool FindReportFleetList(const CWendaxDoc& doc, const std::string& name, ReportFleetList* list);
 // The slots 1..26 of the active fleets, in letter order.
 std::vector<int> ActiveFleetSlots(const CWendaxDoc& doc);
-// The event type in force for a fleet: its own with own name options, else the event's.
-int FleetEventType(const CWendaxDoc& doc, int fleet);
 // The file name base of the fleet of a registration's first fleet letter ("" when none).
 std::string FleetBaseOfRegistration(const CWendaxDoc& doc, const char* fleetField);
 // Closes the page; on success appends its path to `pages` (when given).

@@ -1,6 +1,7 @@
 #include "reports/ReportMail.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 #include "platform/MailMessage.h"
 #include "records/SRecord.h"
 #include "records/SRtable.h"
@@ -59,9 +60,9 @@ std::vector<std::string> FleetRecipients(const SRtable& registrations, char lett
     for (const SRecord* r : registrations) {
         if (!r) continue;
         bool inFleet = false;
-        for (char c : r->GetStr(2, 1))
+        for (char c : RegStr(*r, kRegFleetLetters))
             if (std::toupper(static_cast<unsigned char>(c)) == wanted) inFleet = true;
-        const char* address = r->Field(8);
+        const char* address = RegValue(*r, RegField::EMail);
         if (inFleet && address) out.push_back(address);
     }
     return out;

@@ -1,5 +1,6 @@
 #include "reports/ReportPager.h"
 
+#include "event/UpdateHint.h"
 #include "records/SRecord.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ ReportPager::Action ReportPager::InitialShow()
 
 ReportPager::Action ReportPager::OnNotice(int hint)
 {
-    if (hint < -1 || hint >= 65536) return {};
+    if (hint < -1 || hint >= kHintKindScale) return {};
     // The notice carries the event's current page index; reading it from the event also
     // keeps a plain "everything changed" update from jumping to the first page.
     int announced = m_eventIndex;

@@ -29,9 +29,8 @@ public:
     Action Show();
     // On first display: a page is shown when the list is not empty.
     Action InitialShow();
-    // An update of the event document with `hint`: the event views' own hints (kind * 65536
-    // + value) are not page notices; any other hint tells that the event's current page
-    // was written.
+    // An update of the event document with `hint`: the event views' own hints (EventHint)
+    // are not page notices; any other hint tells that the event's current page was written.
     Action OnNotice(int hint);
 
     Action First();

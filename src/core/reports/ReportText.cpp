@@ -36,8 +36,7 @@ std::string NbspLead(const std::string& number)
 int FleetTopNumber(const CWendaxDoc& doc, int fleet)
 {
     const evtControl* slot = doc.Slot(fleet);
-    if (!slot || slot->nameOptions.size() < 2) return 3;
-    char c = slot->nameOptions[1];
+    char c = slot ? slot->NameOptionAt(NameOption::TopLines) : '\0';
     return c >= '1' && c <= '9' ? c - '0' : 3;
 }
 

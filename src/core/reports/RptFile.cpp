@@ -1,6 +1,7 @@
 #include "reports/RptFile.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "reports/DefaultTemplate.h"
@@ -42,7 +43,7 @@ std::string JoinPath(const std::string& folder, const std::string& file)
 
 bool IsExtraRegistration(const SRecord& registration)
 {
-    return std::islower(static_cast<unsigned char>(registration.Get(2)[0])) != 0;
+    return std::islower(static_cast<unsigned char>(RegGet(registration, kRegFleet)[0])) != 0;
 }
 
 RptFile::RptFile(CWendaxDoc& doc, ReportClock clock) : m_doc(doc), m_clock(std::move(clock)) {}
@@ -106,7 +107,8 @@ void RptFile::TemplatePass(int kind)
     data.fleetTitle = m_fleet > 0 && m_fleet <= 26 ? m_doc.control[m_fleet].title.get() : nullptr;
     data.logoOption = [this](int k) -> char {
         const char* o = reportOptions(m_doc, ReportKindCode(k), m_fleet);
-        return o && std::strlen(o) > 16 ? o[16] : 0;
+        const size_t logo = static_cast<size_t>(ReportOption::HeaderLogo);
+        return o && std::strlen(o) > logo ? o[logo] : 0;
     };
     const ReportClock& clock = m_clock ? m_clock : DefaultClock();
     data.now = clock ? clock() : LocalNow();
@@ -211,8 +213,9 @@ void RptFile::setOptions(const char* options)
     m_options = options ? options : "";
 }
 
-char RptFile::option(int pos) const
+char RptFile::option(ReportOption option) const
 {
+    const int pos = static_cast<int>(option);
     return pos >= 0 && pos < static_cast<int>(m_options.size()) ? m_options[pos] : 0;
 }
 
@@ -236,10 +239,10 @@ int RptFile::startGroup(const SRecord* record, const char* extraClasses)
         if (!classes.empty()) classes += ' ';
         classes += name;
     };
-    char stripe = m_hasOptions ? option(18) : 0;
+    char stripe = m_hasOptions ? option(ReportOption::Stripes) : 0;
     if (stripe == '1') add("fixed");
     else if (stripe >= '2' && stripe <= '4') add("z" + std::to_string(m_table % (stripe - '0')));
-    else if ((stripe == 'G' || stripe == 'g') && record) add(rpt::HtmlAttr(record->GetStr(2, 2)));
+    else if ((stripe == 'G' || stripe == 'g') && record) add(rpt::HtmlAttr(RegStr(*record, kRegRptGroup)));
     if (record && IsExtraRegistration(*record)) add("extra");
     if (extraClasses) add(extraClasses);
     m_out += classes.empty() ? std::string("<tbody>\n") : "<tbody class='" + classes + "'>\n";
@@ -258,16 +261,16 @@ int RptFile::closeTable()
 const std::string& RptFile::entrantText(const SRecord& registration, const char* skipperText)
 {
     m_scratch.clear();
-    const char* boat = registration.Get(1);
-    if (option(5) != 'F' && *boat) {
+    const char* boat = RegGet(registration, kRegBoatName);
+    if (option(ReportOption::BoatName) != 'F' && *boat) {
         m_scratch += "<i>";
         m_scratch += rpt::Html(boat);
         m_scratch += "</i> <span class=\"glyph\">&#171;&#187;</span> ";
     }
-    m_scratch += rpt::Html(skipperText ? skipperText : registration.Get(3));
-    if (option(7) == 'T') {
+    m_scratch += rpt::Html(skipperText ? skipperText : RegGet(registration, RegField::People));
+    if (option(ReportOption::FromClub) == 'T') {
         m_scratch += " <span class=\"glyph\">@</span> ";
-        m_scratch += rpt::Html(registration.Get(4));
+        m_scratch += rpt::Html(RegGet(registration, kRegFrom));
     }
     return m_scratch;
 }

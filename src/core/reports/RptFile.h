@@ -6,6 +6,7 @@
 // the event's report page list; closing it writes the file and tells the event's views
 // (hint: the current page index) that the current page has changed.
 
+#include "event/OptionFlags.h"
 #include "reports/ReportTemplate.h"
 
 #include <ctime>
@@ -68,8 +69,8 @@ public:
     // The option string of the body being written; null for none.
     void setOptions(const char* options);
     bool hasOptions() const { return m_hasOptions; }
-    // Character `pos` of the option string; 0 without one or beyond its end.
-    char option(int pos) const;
+    // The character of an option in the option string; 0 without one or beyond its end.
+    char option(ReportOption pos) const;
 
     // --- tables --------------------------------------------------------------------
     bool openTable(const char* tableClass = nullptr);

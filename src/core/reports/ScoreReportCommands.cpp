@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "race/CRaceDoc.h"
+#include "race/RaceRecord.h"
 #include "reports/RaceReport.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
@@ -88,13 +89,13 @@ void StoreSeriesOrder(CRaceDoc& race, int fleet, const std::string& order)
     bool reuse = false;
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         const SRecord& r = *race.GetRecord(i);
-        bool control = r.Equals("ConTrol", 0);
-        if (control && r.GetStr(1) == std::string(1, L) && r.Equals("Series", 2)) {
+        bool control = IsControl(r);
+        if (control && r.GetStr(rrec::kFleetField) == std::string(1, L) && IsControlOf(r, rrec::kSeriesOrder)) {
             at = i;
             reuse = true;
             break;
         }
-        if (!control || r.Get(1)[0] > L) {
+        if (!control || r.Get(rrec::kFleetField)[0] > L) {
             at = i;
             break;
         }
@@ -116,7 +117,7 @@ void StoreSeriesOrder(CRaceDoc& race, int fleet, const std::string& order)
 CRaceDoc& RaceFor(RaceDocCache& races, int race, std::unique_ptr<CRaceDoc>& empty)
 {
     if (CRaceDoc* d = races.Get(race)) return *d;
-    empty = std::make_unique<CRaceDoc>(0);
+    empty = std::make_unique<CRaceDoc>();
     empty->raceNumber = race;
     return *empty;
 }
@@ -343,31 +344,4 @@ ReportStatus ReportRaceTop(CWendaxDoc& doc, int race, Pages pages)
     w.writeFooterLine(RaceTitle(r));
     w.writeTail();
     return FinishPage(w, pages);
-}
-
-ReportStatus RunScoreReportCommand(CWendaxDoc& doc, int id, const ScoreReportArgs& args, Pages pages)
-{
-    switch (id) {
-    case 32787:
-    case 32815: return ReportSeriesFleet(doc, args.fleet, pages);
-    case 32805: return ReportSeriesActive(doc, pages);
-    case 32806: return ReportSeriesTop(doc, pages);
-    case 32911: return ReportSeriesStarts(doc, pages);
-    case 32838: return ReportGroup(doc, args.name, pages);
-    case 32839: return ReportGroupAll(doc, pages);
-    case 32788: return ReportFrom(doc, args.name, pages);
-    case 32810: return ReportFromAll(doc, pages);
-    case 32905:
-    case 32906: return ReportSubSeries(doc, args.race, pages);
-    case 32880: return ReportIndexPage(doc, pages);
-    case 32882: return ReportCombined(doc, pages);
-    case 32893: return ReportCombinedList(doc, args.name, pages);
-    case 32803:
-    case 32827: return ReportRaceSummary(doc, args.race, pages);
-    case 32784:
-    case 32848: return ReportRaceByFleet(doc, args.race, pages);
-    case 32804:
-    case 32860: return ReportRaceTop(doc, args.race, pages);
-    default: return kReportBadArgument;
-    }
 }

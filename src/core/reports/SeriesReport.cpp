@@ -1,6 +1,9 @@
 #include "reports/SeriesReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
+#include "race/RaceRecord.h"
 #include "reports/ReportCommand.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
@@ -13,7 +16,7 @@
 namespace {
 
 // The report group of a registration: the second comma part of its fleet field.
-std::string ReportGroup(const SRecord& reg) { return reg.GetStr(2, 2); }
+std::string ReportGroup(const SRecord& reg) { return RegStr(reg, kRegRptGroup); }
 
 bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
@@ -38,7 +41,7 @@ void WriteHeading(RptFile& w, seriesScore& s, const Layout& lay)
         w.write(s.Cells(0));
     }
     w.write("</tr>\n");
-    if (w.option(3) == 'T' && lay.format != '0') {
+    if (w.option(ReportOption::EntryCounts) == 'T' && lay.format != '0') {
         if (lay.format == '1') w.write(rpt::Format("<tr><td colspan=\"%d\"></td><th>Race Entries</th>", lay.V));
         else w.write(rpt::Format("<tr><th colspan=\"%d\">Entries</th>", lay.V));
         w.write(s.Cells('T'));
@@ -52,18 +55,18 @@ void WriteBoat(RptFile& w, seriesScore& s, const Layout& lay, int position)
     std::string rowClass = s.Classes(0);
     bool oneRow = lay.format == '0' || lay.format == '1';
     std::string mark = oneRow ? s.Classes(1) : std::string();
-    std::string sail = rpt::Html(reg.GetStr(0, 1));
+    std::string sail = rpt::Html(RegStr(reg, kRegSailNum));
     w.write(rpt::Format("<tr class=\"%s\"><th>%d%s</th><td>%6g</td><td>%s</td>\n", rowClass.c_str(), position,
                         mark.c_str(), static_cast<double>(s.Total()), sail.c_str()));
-    if (lay.division) w.write(w.divisionCell(reg.GetStr(2, 1).c_str()));
+    if (lay.division) w.write(w.divisionCell(RegStr(reg, kRegFleetLetters).c_str()));
     if (lay.groupColumn) {
-        const char* fleetField = reg.Get(2);
+        const char* fleetField = RegGet(reg, kRegFleet);
         const char* comma = std::strchr(fleetField, ',');
         if (!comma) w.write("<td></td>");
         else w.write("<td>" + rpt::Html(comma + 1) + "</td>");
     }
     // The skipper is the first part of field 3; the crew after its comma is not shown.
-    std::string skipper = reg.GetStr(3, 1);
+    std::string skipper = RegStr(reg, kRegSkipper);
     w.write(rpt::Format("<td colspan=\"%d\">%s</td>\n", lay.S, w.entrantText(reg, skipper.c_str()).c_str()));
 
     switch (lay.format) {
@@ -100,15 +103,15 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
     w.setOptions(options);
 
     Layout lay;
-    char f = w.option(1);
+    char f = w.option(ReportOption::Format);
     // Format digits the options page does not produce are laid out as two lines.
     lay.format = (f == '0' || f == '1' || f == '3') ? f : '2';
     lay.division = FleetEventType(doc, s.fleet) == kTypeStartDivisions;
-    lay.groupColumn = w.option(6) == 'T';
+    lay.groupColumn = w.option(ReportOption::Group) == 'T';
     lay.V = 3 + (lay.division ? 1 : 0) + (lay.groupColumn ? 1 : 0);
     lay.S = (lay.format == '2' || lay.format == '3') ? s.columns : 1;
     // "Qualifier Only" stores the report letter in lower case ('s' from the default 'S').
-    char letter = w.option(0);
+    char letter = w.option(ReportOption::RType);
     bool qualifiersOnly = letter >= 'a' && letter <= 'z';
 
     int written = 0;
@@ -117,7 +120,7 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
         const SRecord* reg = s.Registration();
         if (!reg) continue;
         if (group && !rpt::SameNoCase(ReportGroup(*reg), group)) continue;
-        if (from && !rpt::SameNoCase(reg->Get(4), from)) continue;
+        if (from && !rpt::SameNoCase(RegGet(*reg, kRegFrom), from)) continue;
         if (qualifiersOnly && s.NotQualified()) continue;
         if (written == 0) {
             w.openTable("series sortable");
@@ -134,7 +137,7 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
         for (const std::string& c : s.comments) w.write("<li>" + rpt::Html(c) + "</li>\n");
         w.write("</ol>\n");
     }
-    if (w.option(12) == 'T') startsReport(w, s.raceHeaders);
+    if (w.option(ReportOption::StartRecord) == 'T') startsReport(w, s.raceHeaders);
     return written;
 }
 
@@ -147,20 +150,21 @@ int startsReport(RptFile& w, const std::vector<SRecord>& headers, const char* op
     int index = 0;
     for (const SRecord& h : headers) {
         w.startGroup();
-        std::string race = h.HasValue(3) ? h.GetStr(3) : std::to_string(index);
+        std::string race = h.HasValue(rrec::kStartRaceId) ? h.GetStr(rrec::kStartRaceId) : std::to_string(index);
         std::string time;
-        if (h.HasValue(4)) time = h.GetStr(4, 1) + " " + w.timeText(h.GetStr(4, 2).c_str());
-        std::string entries = h.GetStr(2, 1);
+        if (h.HasValue(rrec::kStartTime))
+            time = h.GetStr(rrec::kStartTime, 1) + " " + w.timeText(h.GetStr(rrec::kStartTime, 2).c_str());
+        std::string entries = h.GetStr(rrec::kStartEntries, 1);
         std::string course;
-        if (h.HasValue(5)) {
-            std::string length = h.GetStr(5, 1);
-            std::string number = h.GetStr(5, 2);
+        if (h.HasValue(rrec::kStartCourse)) {
+            std::string length = h.GetStr(rrec::kStartCourse, 1);
+            std::string number = h.GetStr(rrec::kStartCourse, 2);
             course = (!length.empty() && length != "0.0") ? number + " " + length + "Nm" : number;
         }
         std::string wind;
-        if (h.HasValue(6)) {
-            std::string strength = h.GetStr(6, 1);
-            std::string direction = h.GetStr(6, 2);
+        if (h.HasValue(rrec::kStartWind)) {
+            std::string strength = h.GetStr(rrec::kStartWind, 1);
+            std::string direction = h.GetStr(rrec::kStartWind, 2);
             wind = strength.empty() ? direction : direction + "  at Bn=" + strength;
         }
         w.write("<tr><td>" + rpt::Html(race) + "</td><td>" + rpt::Html(time) + "</td><td>" + rpt::Html(entries) +

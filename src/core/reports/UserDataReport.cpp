@@ -1,6 +1,7 @@
 #include "reports/UserDataReport.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/RegField.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportText.h"
 #include "reports/RptFile.h"
@@ -57,7 +58,7 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
         bool hasData = false;
         for (int i : columns) {
             const UserFieldDef& d = doc.userFields[i];
-            std::string v = r->GetStr(9, i + 1);
+            std::string v = RegStr(*r, RegUser(i + 1));
             if (!v.empty()) hasData = true;
             if (IsChoiceField(d)) {
                 for (int j = 0; j < d.size && j < 6 && j < static_cast<int>(v.size()); ++j)
@@ -70,10 +71,12 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
         }
         if (!((format & 4) || ((format & 2) && hasData))) continue;
         std::string attribute = RptFile::extraAttribute(*r);
-        if (all) w.write("<tr" + attribute + ">" + Cell(FleetBaseOfRegistration(doc, r->Get(2))) + Cell(r->Get(0)));
-        else w.write("<tr" + attribute + ">" + Cell(r->Get(0)));
-        w.write(Cell(r->Get(3)));
-        for (int i : columns) userFieldCells(w, i, r->GetStr(9, i + 1));
+        if (all)
+            w.write("<tr" + attribute + ">" + Cell(FleetBaseOfRegistration(doc, RegGet(*r, kRegFleet))) +
+                    Cell(RegGet(*r, RegField::Boat)));
+        else w.write("<tr" + attribute + ">" + Cell(RegGet(*r, RegField::Boat)));
+        w.write(Cell(RegGet(*r, RegField::People)));
+        for (int i : columns) userFieldCells(w, i, RegStr(*r, RegUser(i + 1)));
         w.write("</tr>\n");
     }
 

@@ -18,6 +18,6 @@ constexpr const char* kUserDataDialogSettings = "3FFFFF";   // the settings dial
 // the user fields shown; null means kUserDataDefaultSettings.
 void userDataTable(RptFile& w, int fleet, const char* settings = nullptr);
 
-// Commands "&User Data by fleet" (32895, page "userdef"), "Total User Data" (args.total,
-// 32896, "tmprpt") and the fleet list's "&User Data by fleet" (args.fleetList, 32897, "tmprpt").
+// Commands "&User Data by fleet" (page "userdef"), "Total User Data" (args.total, "tmprpt")
+// and the fleet list's "&User Data by fleet" (args.fleetList, "tmprpt").
 int ReportUserData(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::string>* pagesWritten);

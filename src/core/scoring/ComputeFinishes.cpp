@@ -1,8 +1,11 @@
 #include "scoring/ComputeFinishes.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
+#include "race/RaceRecord.h"
 #include "scoring/HandicapData.h"
 #include "scoring/RaceDocCache.h"
 #include "scoring/seriesScore.h"
@@ -19,14 +22,7 @@
 
 namespace {
 
-bool IsControl(const SRecord& r) { return strcasecmp(r.Get(0), "ConTrol") == 0; }
-bool IsStart(const SRecord& r) { return strcasecmp(r.Get(0), "START") == 0; }
-bool InFleet(const SRecord& r, char letter) { return std::strchr(r.Get(1), letter) != nullptr; }
-bool IsRanking(const SRecord& r)
-{
-    return IsControl(r) && (strcasecmp(r.Get(2), "PortsMouth") == 0 || strcasecmp(r.Get(2), "PHRF") == 0);
-}
-std::string Status(const SRecord& r) { return r.GetStr(3, 1); }
+bool InFleet(const SRecord& r, char letter) { return std::strchr(r.Get(rrec::kFleetField), letter) != nullptr; }
 
 std::unique_ptr<SRecord> NewRecord(const char* fmt, char letter, const char* divisions = "")
 {
@@ -47,7 +43,7 @@ int FindAfterStart(const CRaceDoc& race, int start, char letter, Pred kind)
 {
     for (int j = start + 1; j < race.GetCount() && IsControl(*race.records[j]); ++j) {
         const SRecord& r = *race.records[j];
-        if (r.GetStr(1, 1) == std::string(1, letter) && kind(r)) return j;
+        if (r.GetStr(rrec::kFleetField, 1) == std::string(1, letter) && kind(r)) return j;
     }
     return -1;
 }
@@ -63,12 +59,6 @@ void ShowFleetMessage(const char* fmt, char letter)
 long long RankKey(long long corrected, bool usable) { return usable ? corrected : LLONG_MAX; }
 
 }  // namespace
-
-int ComputeFinishes::EventType(const CWendaxDoc& event, int fleet)
-{
-    const evtControl& own = event.control[fleet];
-    return (own.flags & kSlotOwnOptions) ? own.eventType : event.control[0].eventType;
-}
 
 bool ComputeFinishes::HoldsPlace(const CWendaxDoc& event, const std::string& code)
 {
@@ -86,7 +76,7 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
 {
     if (fleet < 1 || fleet > 26) return;
     const char letter = static_cast<char>('@' + fleet);
-    const int type = EventType(event, fleet);
+    const int type = FleetEventType(event, fleet);
     const bool phrf = type & kTypePhrfDistance;
     const char* kindFormat = phrf ? "ConTrol;%c;PHRF;" : "ConTrol;%c;PortsMouth;";
 
@@ -99,7 +89,7 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         SRecord& r = *race.records[i];
         if (!InFleet(r, letter)) continue;
-        if (IsRanking(r) && r.GetStr(1, 1) == std::string(1, letter)) {
+        if (IsRanking(r) && r.GetStr(rrec::kFleetField, 1) == std::string(1, letter)) {
             if (!ranking) {
                 // a ranking record written before any START record: rewritten from here on
                 r.RemoveAll();
@@ -115,14 +105,14 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
         }
         if (IsControl(r)) continue;
         if (IsStart(r)) {
-            startTime = static_cast<unsigned>(std::atoi(r.GetStr(4, 2).c_str()));
-            std::string w = r.GetStr(6, 1);
+            startTime = static_cast<unsigned>(std::atoi(r.GetStr(rrec::kStartTime, 2).c_str()));
+            std::string w = r.GetStr(rrec::kStartWind, 1);
             wind = (!w.empty() && w[0] >= '0' && w[0] <= '9') ? w[0] : 0;
             if (!wind && !phrf)
                 ShowFleetMessage(
                     "Warning: Start Record missing the wind speed\nClass %c - usin dPn for all time corrections",
                     letter);
-            courseLength = std::atof(r.GetStr(5, 1).c_str());
+            courseLength = std::atof(r.GetStr(rrec::kStartCourse, 1).c_str());
             if (type == kTypePhrfDistance && courseLength <= 0)
                 ShowFleetMessage("Warning: Start Record missing the course length\nClass %c - PHRF uses elapsed times",
                                  letter);
@@ -139,7 +129,7 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
             i = at;  // the ranking record itself needs no visit
             continue;
         }
-        if (!r.HasValue(2)) continue;
+        if (!r.HasValue(rrec::kFinishTimes)) continue;
         if (!ranking) {
             ShowFleetMessage("ERROR: Start Record missing!\nClass %c - usin dPn for all time corrections", letter);
             wind = 0;
@@ -151,8 +141,8 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
             ++i;  // the finish record is handled once, now at i
         }
         SRecord& fin = *race.records[i];
-        unsigned finish = static_cast<unsigned>(std::atoi(fin.GetStr(2, 1).c_str()));
-        SRecord* reg = event.FindRegistration(fin.Get(0), fleet);
+        unsigned finish = static_cast<unsigned>(std::atoi(fin.GetStr(rrec::kFinishTimes, 1).c_str()));
+        SRecord* reg = event.FindRegistration(fin.Get(rrec::kFinishBoat), fleet);
         if (!reg) continue;
         unsigned elapsed = finish > startTime ? finish - startTime : finish;
 
@@ -161,7 +151,7 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
         std::string used;  // the number the ranking record shows: PN or PHRF rating
         char text[64];
         if (phrf) {
-            std::string ratingText = reg->GetStr(5, 2);
+            std::string ratingText = RegStr(*reg, kRegPhrf);
             if (!ratingText.empty()) {
                 int rating = std::atoi(ratingText.c_str());
                 std::snprintf(text, sizeof text, "%d", rating);
@@ -177,22 +167,22 @@ void ComputeFinishes::HandicapCorrection(CRaceDoc& race, CWendaxDoc& event, int 
             }
         } else {
             HandicapData hd;
-            hd.Read(reg->Get(5), &event.portsmouth);
+            hd.Read(RegGet(*reg, RegField::BoatType), &event.portsmouth);
             corrected = hd.CorrectedTime(static_cast<int>(elapsed), wind ? wind : ' ');
             usable = corrected != -1;
             std::snprintf(text, sizeof text, "%.1f", static_cast<double>(hd.NumberForWind(wind ? wind : ' ')));
             used = text;
         }
         std::snprintf(text, sizeof text, "%lld", corrected);
-        fin.SetSub(2, 2, text);
+        fin.SetSub(rrec::kFinishTimes, 2, text);
 
-        std::string status = Status(fin);
-        if (status == "###" || strcasecmp(status.c_str(), "CMT") == 0) continue;
+        std::string status = StatusCode(fin);
+        if (IsCommentStatus(status)) continue;
         if (!HoldsPlace(event, status)) continue;
         long long key = RankKey(corrected, usable);
         size_t pos = std::lower_bound(keys.begin(), keys.end(), key) - keys.begin();
         keys.insert(keys.begin() + static_cast<long>(pos), key);
-        ranking->Insert(static_cast<int>(pos) + 3, (std::string(fin.Get(0)) + "," + used).c_str());
+        ranking->Insert(static_cast<int>(pos) + 3, (std::string(fin.Get(rrec::kFinishBoat)) + "," + used).c_str());
     }
     race.SetModified(true);
 }
@@ -201,11 +191,11 @@ void ComputeFinishes::DivisionOrder(CRaceDoc& race, CWendaxDoc& event, int fleet
 {
     if (fleet < 1 || fleet > 26) return;
     const char letter = static_cast<char>('@' + fleet);
-    auto isDivision = [](const SRecord& r) { return IsControl(r) && strcasecmp(r.Get(2), "StartDiv") == 0; };
+    auto isDivision = [](const SRecord& r) { return IsControlOf(r, rrec::kDivisionOrder); };
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         SRecord& r = *race.records[i];
         if (!InFleet(r, letter) || !IsStart(r)) continue;
-        std::string divisions = r.GetStr(1, 2);
+        std::string divisions = r.GetStr(rrec::kFleetField, 2);
         if (divisions.size() < 2) {
             if (divisions.size() == 1)
                 ShowFleetMessage("ERROR Start Record for fleet '%c' missing the Start Division list", letter);
@@ -228,10 +218,10 @@ void ComputeFinishes::DivisionOrder(CRaceDoc& race, CWendaxDoc& event, int fleet
                 if (added) break;
                 continue;
             }
-            if (f.GetStr(1).find_first_of(divisions) == std::string::npos) continue;
-            std::string status = Status(f);
-            if (status == "###" || strcasecmp(status.c_str(), "CMT") == 0 || !HoldsPlace(event, status)) continue;
-            order.Add(f.Get(0));
+            if (f.GetStr(rrec::kFleetField).find_first_of(divisions) == std::string::npos) continue;
+            std::string status = StatusCode(f);
+            if (IsCommentStatus(status) || !HoldsPlace(event, status)) continue;
+            order.Add(f.Get(rrec::kFinishBoat));
             ++added;
         }
         i = at;
@@ -247,8 +237,8 @@ bool ComputeFinishes::ShortSeriesOrder(CRaceDoc& race, int fleet, const std::str
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
         SRecord& r = *race.records[i];
         bool control = IsControl(r);
-        std::string f1 = r.GetStr(1, 1);
-        if (control && f1 == std::string(1, letter) && strcasecmp(r.Get(2), "Series") == 0) {
+        std::string f1 = r.GetStr(rrec::kFleetField, 1);
+        if (control && f1 == std::string(1, letter) && IsControlOf(r, rrec::kSeriesOrder)) {
             r.RemoveAll();
             r.Parse(NewRecord("ConTrol;%c;Series;", letter)->Join());
             at = i;
@@ -273,7 +263,7 @@ void ComputeFinishes::Run(CRaceDoc& race, CWendaxDoc& event)
     races.Use(race.raceNumber, &race);
     for (int fleet = 1; fleet <= 26; ++fleet) {
         if (!(event.control[fleet].flags & kSlotActive)) continue;
-        int type = EventType(event, fleet);
+        int type = FleetEventType(event, fleet);
         if (type & (kTypePortsmouth | kTypePhrfDistance)) HandicapCorrection(race, event, fleet);
         if (type & kTypeStartDivisions) DivisionOrder(race, event, fleet);
         if (type & kTypeShortSeries) {

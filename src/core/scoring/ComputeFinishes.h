@@ -31,8 +31,6 @@ public:
     // Writes the short-series record of fleet 1 to 26 with the ';'-separated order, or
     // removes it when the order is empty. False when there was no place to put it.
     static bool ShortSeriesOrder(CRaceDoc& race, int fleet, const std::string& order);
-    // The fleet's event type: its own when it has its own name/type options, else the event's.
-    static int EventType(const CWendaxDoc& event, int fleet);
     // Whether a status code holds place by the event's status code list.
     static bool HoldsPlace(const CWendaxDoc& event, const std::string& code);
 };

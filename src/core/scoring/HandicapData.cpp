@@ -101,16 +101,22 @@ int HandicapData::Write(std::string& out) const
 {
     out.clear();
     if (napyCode.empty() && phrf == 0) return 0;
-    out = EscapedClassName(className);
-    out += ',';
-    if (phrf != 0) out += std::to_string(phrf);
-    out += ',';
+    std::string rest = ",";
+    if (phrf != 0) rest += std::to_string(phrf);
+    rest += ',';
     if (!napyCode.empty()) {
-        out += napyCode;
+        rest += napyCode;
         if (!fromReference) {
-            out += ',';
-            out += NumbersText();
+            rest += ',';
+            rest += NumbersText();
         }
+    }
+    // The field is read back only when it is not too long: the class name gives way.
+    std::string name = className;
+    out = EscapedClassName(name) + rest;
+    while (out.size() > static_cast<size_t>(kMaxFieldText) && !name.empty()) {
+        name.pop_back();
+        out = EscapedClassName(name) + rest;
     }
     return 1;
 }

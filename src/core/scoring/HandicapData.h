@@ -10,7 +10,7 @@
 //
 // Typical use (Compute Finishes):
 //     HandicapData hd;
-//     hd.Read(reg->Get(5), &doc.portsmouth);
+//     hd.Read(RegGet(*reg, RegField::BoatType), &doc.portsmouth);
 //     int corrected = hd.CorrectedTime(elapsed, windDigit);   // -1: no usable number
 //     ... hd.numberUsed is the number applied, "%.1f"
 

@@ -30,7 +30,7 @@ CRaceDoc* RaceDocCache::Get(int race)
     if (!FileExists(path)) return nullptr;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    auto doc = std::make_unique<CRaceDoc>(0);
+    auto doc = std::make_unique<CRaceDoc>(&m_event);
     doc->raceNumber = race;
     doc->SetPathName(path);
     doc->Read(in, false);

@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cfloat>
@@ -122,7 +123,7 @@ bool ScoreCode::Read(const char* text)
 {
     *this = ScoreCode();
     std::string t(text ? text : "");
-    if (t.size() > 255) t.resize(255);
+    if (t.size() > kMaxText) t.resize(kMaxText);
     size_t open = t.find('(');
     if (open == std::string::npos) return false;
     std::string code = t.substr(0, open);
@@ -141,12 +142,25 @@ bool ScoreCode::Read(const char* text)
     size_t comma = tail.find(',');
     if (comma == std::string::npos) {
         formula = tail;
+        FitWrittenForm();
         return true;
     }
     formula = tail.substr(0, comma);
     // The flags are written in hexadecimal (a "0x" prefix is accepted too).
     flags = static_cast<int>(std::strtol(tail.c_str() + comma + 1, nullptr, 16));
+    FitWrittenForm();
     return true;
+}
+
+void ScoreCode::FitWrittenForm()
+{
+    // The written form pads the code and adds the flags: keep it within what Read takes.
+    std::string written;
+    Write(written);
+    size_t over = written.size() > kMaxText ? written.size() - kMaxText : 0;
+    size_t cut = std::min(over, formula.size());
+    formula.resize(formula.size() - cut);
+    name.resize(name.size() - std::min(over - cut, name.size()));
 }
 
 void ScoreCode::Write(std::string& out) const

@@ -1,6 +1,8 @@
 #include "scoring/seriesScore.h"
 
 #include "event/CWendaxDoc.h"
+#include "event/FleetSettings.h"
+#include "event/RegField.h"
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
 #include "scoring/RaceDocCache.h"
@@ -50,8 +52,9 @@ void seriesScore::ResolveSettings(int subRange)
 
     const evtControl* options = (own.flags & kSlotOwnOptions) ? &own : nullptr;
     if (!options && (event.flags & kSlotOwnOptions)) options = &event;
-    entryType = options && !options->nameOptions.empty() ? options->nameOptions[0] : 'F';
-    eventType = (own.flags & kSlotOwnOptions) ? own.eventType : event.eventType;
+    const char extras = options ? options->NameOptionAt(NameOption::Extras) : '\0';
+    entryType = extras ? extras : 'F';
+    eventType = FleetEventType(*m_doc, fleet);
     if (sub) eventType &= ~kTypeShortSeries;
 
     int first = sub ? (subRange & 0xFF) : own.firstRace;
@@ -68,8 +71,7 @@ void seriesScore::ResolveSettings(int subRange)
     places.assign(capacity, 0);
 
     codes.RemoveAll();
-    if ((own.flags & kSlotOwnCodes) && own.scoreCodes) codes.AppendCopy(*own.scoreCodes);
-    if ((event.flags & kSlotOwnCodes) && event.scoreCodes) codes.AppendCopy(*event.scoreCodes);
+    AppendFleetScoreCodes(*m_doc, fleet, codes);
     codes.AppendBuiltin(scoring.Method());
 }
 
@@ -83,7 +85,7 @@ void seriesScore::MakeRows()
     m_doc->ResetRegistrations();
     while (SRecord* reg = m_doc->NextFleetRegistration(fleet)) {
         // An extra registration in this fleet: its letters name the fleet in lower case only.
-        std::string letters = reg->GetStr(2, 1);
+        std::string letters = RegStr(*reg, kRegFleetLetters);
         bool extra = letters.find(lower) != std::string::npos && letters.find(upper) == std::string::npos;
         if (extra && entryType == 'T') {
             extras.Add(reg);
@@ -110,10 +112,11 @@ void seriesScore::IndexRows()
     };
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const SRecord* reg = rows[i]->registration;
-        std::string_view f0 = reg->Field(0) ? reg->Field(0) : "";
-        std::string keys[3] = {lower(srec::Subfield(f0, 1)), lower(srec::Subfield(f0, 2)),
-                               reg->Field(1) ? lower(reg->Field(1)) : std::string()};
-        int nkeys = reg->Field(1) ? 3 : 2;
+        std::string_view boat = RegGet(*reg, RegField::Boat);
+        const char* boatName = RegValue(*reg, RegField::BoatName);
+        std::string keys[3] = {lower(srec::Subfield(boat, 1)), lower(srec::Subfield(boat, 2)),
+                               boatName ? lower(boatName) : std::string()};
+        int nkeys = boatName ? 3 : 2;
         for (int k = 0; k < nkeys; ++k) {
             bool dup = false;
             for (int m = 0; m < k; ++m) dup = dup || keys[m] == keys[k];
@@ -148,7 +151,7 @@ void seriesScore::ScoreRows()
                 char text[256];
                 std::snprintf(text, sizeof text,
                               "Error: Manual Score Required for\nFleet %c, Boat %s, Race Sequence %d", letter,
-                              row->registration ? row->registration->Get(0) : "", j + 1);
+                              row->registration ? RegGet(*row->registration, RegField::Boat) : "", j + 1);
                 ShowMessage(text);
                 flags |= kResError;
             }

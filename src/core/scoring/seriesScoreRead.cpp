@@ -4,6 +4,7 @@
 
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
+#include "race/RaceRecord.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -36,7 +37,6 @@ std::string Format(const char* fmt, ...)
 }
 
 // The status code: field 3 up to its first comma.
-std::string StatusCode(const SRecord& r) { return r.GetStr(3, 1); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void seriesScore::AddWarning(const std::string& line)
 {
     if (m_header < 0) {
         raceHeaders.emplace_back();
-        m_nextLine.push_back(8);
+        m_nextLine.push_back(rrec::kStartFirstWarning);
         m_header = static_cast<int>(raceHeaders.size()) - 1;
     }
     raceHeaders[m_header].Set(m_nextLine[m_header]++, line);
@@ -104,24 +104,23 @@ void seriesScore::ReadRace(int race, CRaceDoc& doc)
     CheckIns(doc);
     for (int i = doc.changeCount; i < doc.GetCount(); ++i) {
         SRecord& r = *doc.records[i];
-        const char* fleetField = r.Get(1);
+        const char* fleetField = r.Get(rrec::kFleetField);
         if (*fleetField && !std::strchr(fleetField, letter)) continue;
         std::string status = StatusCode(r);
-        if (status == "###" || strcasecmp(status.c_str(), "CMT") == 0) continue;
-        if (strcasecmp(r.Get(0), "ConTrol") == 0) {
-            const char* kind = r.Get(2);
-            if ((eventType == kTypePortsmouth && strcasecmp(kind, "PortsMouth") == 0) ||
-                ((eventType == kTypePhrfDistance || eventType == kTypePhrfTime) && strcasecmp(kind, "PHRF") == 0)) {
+        if (IsCommentStatus(status)) continue;
+        if (IsControl(r)) {
+            if ((eventType == kTypePortsmouth && IsControlOf(r, rrec::kPortsmouthOrder)) ||
+                ((eventType == kTypePhrfDistance || eventType == kTypePhrfTime) && IsControlOf(r, rrec::kPhrfOrder))) {
                 st.corrected = &r;
             } else if (eventType == kTypeStartDivisions) {
                 st.corrected = &r;
-                std::string divisions = r.GetStr(1, 2);
+                std::string divisions = r.GetStr(rrec::kFleetField, 2);
                 for (char c : divisions)
                     if (c >= '1' && c <= '9') st.division[c - '0'] = &r;
             }
             continue;
         }
-        if (std::strcmp(r.Get(0), "START") == 0) {
+        if (IsStart(r)) {
             CloseColumn(st);
             st.extras = 0;
             st.position = 0;
@@ -129,14 +128,16 @@ void seriesScore::ReadRace(int race, CRaceDoc& doc)
             // a division order belongs to its own start only
             std::fill(std::begin(st.division), std::end(st.division), nullptr);
             raceHeaders.push_back(r);
-            m_nextLine.push_back(8);
+            m_nextLine.push_back(rrec::kStartFirstWarning);
             m_header = static_cast<int>(raceHeaders.size()) - 1;
-            st.entered = std::atoi(r.Get(2));
+            st.entered = std::atoi(r.Get(rrec::kStartEntries));
             if (static_cast<int>(raceIds.size()) <= columns) raceIds.resize(columns + 1);
-            raceIds[columns] = r.GetStr(3);
-            if (r.HasValue(7)) {
-                if (r.HasValue(3)) comments.push_back(Format("Start race %s - %s", r.Get(3), r.Get(7)));
-                else comments.push_back(Format("Start race %d - %s", columns + 1, r.Get(7)));
+            raceIds[columns] = r.GetStr(rrec::kStartRaceId);
+            if (r.HasValue(rrec::kStartComment)) {
+                if (r.HasValue(rrec::kStartRaceId))
+                    comments.push_back(
+                        Format("Start race %s - %s", r.Get(rrec::kStartRaceId), r.Get(rrec::kStartComment)));
+                else comments.push_back(Format("Start race %d - %s", columns + 1, r.Get(rrec::kStartComment)));
             }
             continue;
         }
@@ -163,7 +164,7 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
         }
         if (extra) {
             ++st.extras;
-        } else if (r.HasValue(1)) {
+        } else if (r.HasValue(rrec::kFleetField)) {
             AddWarning(
                 Format("ERROR: Boat %s is not registered, but finished in  position %d", id.c_str(), st.position));
             ShowMessage(
@@ -178,7 +179,7 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
         if (columns >= capacity) GrowTable();
         if (raceHeaders.empty()) {
             raceHeaders.emplace_back();
-            m_nextLine.push_back(8);
+            m_nextLine.push_back(rrec::kStartFirstWarning);
             m_header = 0;
         }
         // only handicap fleets take their places from a corrected order
@@ -205,9 +206,9 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
     }
 
     int place = st.position;
-    const char* recorded = r.Get(0);
+    const char* recorded = r.Get(rrec::kFinishBoat);
     if (eventType == kTypeStartDivisions) {
-        std::string fleetField = r.GetStr(1);
+        std::string fleetField = r.GetStr(rrec::kFleetField);
         char last = fleetField.empty() ? 0 : fleetField.back();
         if (last >= '1' && last <= '9' && st.division[last - '0']) {
             int p = st.division[last - '0']->FindPosition(recorded) - 3;
@@ -218,14 +219,14 @@ void seriesScore::Finish(ReadState& st, CRaceDoc& doc, int index)
         if (p > 0) place = p;
     }
     RaceResult result;
-    result.SetStatus(place, r.Field(3));
-    if (r.HasValue(4)) {
-        comments.push_back(r.Get(4));
+    result.SetStatus(place, r.Field(rrec::kFinishStatus));
+    if (r.HasValue(rrec::kFinishComment)) {
+        comments.push_back(r.Get(rrec::kFinishComment));
         result.commentNumber = static_cast<int16_t>(comments.size());
     }
     prev = result;
 
-    const char* status = r.Get(3);
+    const char* status = r.Get(rrec::kFinishStatus);
     if (std::strncmp(status, "DNC", 3) == 0) return;
     ++entries[columns];
     std::string code = StatusCode(r);

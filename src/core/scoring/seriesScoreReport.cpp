@@ -1,5 +1,6 @@
 // The report access operations of a series score table (the series reports use them).
 
+#include "event/RegField.h"
 #include "scoring/seriesScore.h"
 
 #include "reports/ReportText.h"
@@ -130,7 +131,7 @@ std::string seriesScore::EntriesList() const
     std::string out;
     for (const auto& row : rows) {
         if (!(row->flags & kResEntry) || !row->registration) continue;
-        out += row->registration->GetStr(0, 1);
+        out += RegStr(*row->registration, kRegSailNum);
         out += ';';
     }
     return out;

@@ -1,12 +1,12 @@
 #include "app/CMainFrame.h"
 
-#include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
-#include "app/MainMenus.h"
+#include "app/CommandTexts.h"
 #include "app/ToolIcons.h"
 #include "docview/CChildFrame.h"
 #include "docview/CView.h"
+#include "docview/CommandTarget.h"
 #include "docview/DocManager.h"
 #include "platform/QtConvert.h"
 #include "platform/Settings.h"
@@ -51,7 +51,7 @@ void CMainFrame::RegisterMenu(int id, MenuBuilder builder) { MenuBuilders()[id] 
 
 void CMainFrame::RegisterToolbar(int id, std::vector<int> ids) { Toolbars()[id] = std::move(ids); }
 
-CMainFrame::CMainFrame(CWendaxApp& app) : m_app(app)
+CMainFrame::CMainFrame(DocManager& docs, CommandTarget& commands) : m_docs(docs), m_commands(commands)
 {
     setWindowTitle("Wendax Fleet Scoring");
     setWindowIcon(ToolIcons::AppIcon());
@@ -61,7 +61,6 @@ CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::Create()
 {
-    if (MenuBuilders().empty()) RegisterStandardMenus();
     m_area = new QMdiArea(this);
     m_area->setBackground(QColor(0x60, 0x60, 0xC0));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -99,8 +98,8 @@ bool CMainFrame::Create()
         bar->addPermanentWidget(label);
     }
 
-    connect(&m_app.Docs(), &DocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentActions);
-    connect(&m_app.Docs(), &DocManager::DocumentsChanged, this, [this] {
+    connect(&m_docs, &DocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentActions);
+    connect(&m_docs, &DocManager::DocumentsChanged, this, [this] {
         UpdateTitle();
         if (!m_area->activeSubWindow() && m_area->subWindowList().isEmpty()) OnSubWindowActivated(nullptr);
     });
@@ -180,7 +179,7 @@ void CMainFrame::AddCommands(QMenu* menu, const std::vector<int>& ids)
 void CMainFrame::Dispatch(int id)
 {
     if (CView* view = ActiveView(); view && view->OnCommand(id)) return;
-    m_app.OnCommand(id);
+    m_commands.OnCommand(id);
 }
 
 void CMainFrame::UpdateCommandUI()
@@ -206,7 +205,7 @@ void CMainFrame::UpdateAction(int id, QAction* action)
     }
     CView* view = ActiveView();
     CmdUI ui;
-    if (!(view && view->OnUpdateCommand(id, ui))) m_app.OnUpdateCommand(id, ui);
+    if (!(view && view->OnUpdateCommand(id, ui))) m_commands.OnUpdateCommand(id, ui);
     action->setEnabled(ui.enabled);
     action->setCheckable(ui.checkable);
     if (ui.checkable) action->setChecked(ui.checked);
@@ -245,7 +244,7 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow*)
 
 void CMainFrame::UpdateRecentActions()
 {
-    const QStringList& files = m_app.Docs().Recent().Files();
+    const QStringList& files = m_docs.Recent().Files();
     for (int i = 0; i < DocManager::kRecentFiles; ++i) {
         QAction* a = Action(Cmd::FileMru1 + i);
         if (i < files.size()) {
@@ -271,7 +270,7 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     Settings::SetBytes(WendaxSetting::kBars, saveState());
-    if (!m_app.ExitInstance()) {
+    if (m_canClose && !m_canClose()) {
         event->ignore();
         return;
     }

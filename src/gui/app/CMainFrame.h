@@ -9,7 +9,8 @@
 #include <vector>
 
 class CView;
-class CWendaxApp;
+class CommandTarget;
+class DocManager;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,8 +22,11 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr const char* kIdleText = "Ready  - For Help, press F1";
 
-    explicit CMainFrame(CWendaxApp& app);
+    // `commands` runs what the active view leaves (the application's commands).
+    CMainFrame(DocManager& docs, CommandTarget& commands);
     ~CMainFrame() override;
+    // Asked when the frame is closed: false keeps it open (the user cancelled).
+    void SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
 
     // Creates the toolbar, the status bar and the menus; false when one cannot be created.
     bool Create();
@@ -60,7 +64,9 @@ private:
     void UpdateRecentActions();
     void UpdateTitle();
 
-    CWendaxApp& m_app;
+    DocManager& m_docs;
+    CommandTarget& m_commands;
+    std::function<bool()> m_canClose;
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_message = nullptr;

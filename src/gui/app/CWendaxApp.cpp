@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
+#include "app/MainMenus.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
 #include "mail/MailCommands.h"
@@ -11,12 +12,14 @@
 #include "docview/CChildFrame.h"
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
+#include "event/UpdateHint.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
 #include "platform/QtPrompter.h"
 #include "platform/SafeFile.h"
 #include "race/CRaceDoc.h"
+#include "records/SRecord.h"
 #include "reports/ReportWindow.h"
 
 #include <QFileInfo>
@@ -28,12 +31,6 @@
 #include <QGuiApplication>
 
 #include <clocale>
-
-namespace {
-
-CWendaxApp* g_app = nullptr;
-
-}  // namespace
 
 CWendaxApp::CommandLine CWendaxApp::ParseCommandLine(const QStringList& args)
 {
@@ -55,11 +52,7 @@ CWendaxApp::CommandLine CWendaxApp::ParseCommandLine(const QStringList& args)
     return line;
 }
 
-CWendaxApp::CWendaxApp() : m_docs(std::make_unique<DocManager>())
-{
-    g_app = this;
-    SetPrompter(&AppPrompter());
-}
+CWendaxApp::CWendaxApp() : m_docs(std::make_unique<DocManager>()) { SetPrompter(&AppPrompter()); }
 
 CWendaxApp::~CWendaxApp()
 {
@@ -67,10 +60,7 @@ CWendaxApp::~CWendaxApp()
     m_mainFrame.reset();
     AppPrompter().SetParent(nullptr);
     SetPrompter(nullptr);
-    if (g_app == this) g_app = nullptr;
 }
-
-CWendaxApp* CWendaxApp::Instance() { return g_app; }
 
 void CWendaxApp::RegisterTemplates()
 {
@@ -84,7 +74,13 @@ void CWendaxApp::RegisterTemplates()
     event.saveDocument = [](Document& d, const std::string& path) {
         return static_cast<CWendaxDoc&>(d).SaveFile(path);
     };
-    event.createView = [](Document& d) -> CView* { return new CWendaxView(static_cast<CWendaxDoc*>(&d)); };
+    // Race windows may outlive their event's window: they then belong to no event.
+    event.closeDocument = [this](Document& d) {
+        for (int type : {kRaceEntryType, kRaceStatusType})
+            for (Document* r : m_docs->Documents(type))
+                if (static_cast<CRaceDoc*>(r)->Event() == &d) static_cast<CRaceDoc*>(r)->SetEvent(nullptr);
+    };
+    event.createView = [this](Document& d) -> CView* { return CreateEventView(static_cast<CWendaxDoc&>(d)); };
 
     // The report window is a further view on the current event; its view is connected by the report viewer.
     m_docs->AddTemplate(
@@ -94,12 +90,20 @@ void CWendaxApp::RegisterTemplates()
         DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
         // Scoring and the race reports use a race document open in a window, not its file.
         t.createDocument = [] {
-            auto doc = std::make_unique<CRaceDoc>(0);
+            auto doc = std::make_unique<CRaceDoc>();
             OpenRaceDocs::Track(*doc);
             return doc;
         };
-        t.openDocument = [](Document& d, const std::string& path) { return static_cast<CRaceDoc&>(d).OpenFile(path); };
+        // A race file belongs to the open event it is named after: its title and saving
+        // update that event's race status.
+        t.openDocument = [this](Document& d, const std::string& path) {
+            auto& race = static_cast<CRaceDoc&>(d);
+            race.SetEvent(EventOfRaceFile(path));
+            return race.OpenFile(path);
+        };
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
+        // A race file opened and closed without a record is not left behind.
+        t.closeDocument = [](Document& d) { static_cast<CRaceDoc&>(d).RemoveIfEmpty(); };
         // Until the race entry and status views are connected, a read-only list of the records stands in.
         t.createView = [id](Document& d) -> CView* { return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id); };
     };
@@ -114,7 +118,9 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     std::setlocale(LC_NUMERIC, "C");
     m_docs->Recent().Load();
     RegisterTemplates();
-    m_mainFrame = std::make_unique<CMainFrame>(*this);
+    RegisterStandardMenus();
+    m_mainFrame = std::make_unique<CMainFrame>(*m_docs, *this);
+    m_mainFrame->SetCanClose([this] { return ExitInstance(); });
     if (!m_mainFrame->Create()) {
         m_mainFrame.reset();
         return false;
@@ -122,7 +128,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     m_docs->SetMdiArea(m_mainFrame->MdiArea());
     AppPrompter().SetParent(m_mainFrame.get());
     CWendaxView::ConnectBuiltinCommands();
-    RegisterReportWindow(*m_docs);
+    RegisterReportWindow(*m_docs->Template(kReportType));
     MailCommands::Connect();
     ConnectReportCommands();
     // Without a window manager (a bare X server) "maximised" is only a wish: give the
@@ -150,6 +156,38 @@ bool CWendaxApp::ExitInstance()
     return true;
 }
 
+CWendaxView* CWendaxApp::CreateEventView(CWendaxDoc& doc)
+{
+    auto* view = new CWendaxView(&doc);
+    connect(view, &CWendaxView::ActiveFleetsChanged, this, [this] { UpdateEventViews(kHintKindActiveFleets, 0); });
+    connect(view, &CWendaxView::RegistrationsChanged, this, [this] { UpdateEventViews(kHintKindRegistrations, 0); });
+    connect(view, &CWendaxView::SaveRequested, this, [this, &doc] { m_docs->SaveDocument(doc); });
+    connect(view, &CWendaxView::RaceEntryRequested, this, [this, &doc](int race) { OpenRaceEntry(doc, race); });
+    connect(view, &CWendaxView::RaceStatusRequested, this, [this, &doc](int race) { OpenRaceStatus(doc, race); });
+    connect(view, &CWendaxView::RaceChanged, this, [this](int race) {
+        if (CRaceDoc* open = FindRaceDoc(race)) open->UpdateAllViews(0);
+    });
+    return view;
+}
+
+CWendaxDoc* CWendaxApp::LatestEvent() const
+{
+    const std::vector<Document*> events = m_docs->Documents(kEventType);
+    return events.empty() ? nullptr : static_cast<CWendaxDoc*>(events.back());
+}
+
+CWendaxDoc* CWendaxApp::EventOfRaceFile(const std::string& path) const
+{
+    if (path.size() < 2) return nullptr;
+    const int race = srec::AtoI(path.substr(path.size() - 2).c_str());
+    if (race < 1 || race > 99) return nullptr;
+    for (Document* d : m_docs->Documents(kEventType)) {
+        auto* event = static_cast<CWendaxDoc*>(d);
+        if (!event->BaseName().empty() && event->RaceFilePath(race) == path) return event;
+    }
+    return nullptr;
+}
+
 CRaceDoc* CWendaxApp::FindRaceDoc(int race) const
 {
     for (int type : {kRaceEntryType, kRaceStatusType})
@@ -158,11 +196,11 @@ CRaceDoc* CWendaxApp::FindRaceDoc(int race) const
     return nullptr;
 }
 
-CRaceDoc* CWendaxApp::OpenRaceEntry(int race) { return OpenRace(race, kRaceEntryType); }
+CRaceDoc* CWendaxApp::OpenRaceEntry(CWendaxDoc& event, int race) { return OpenRace(event, race, kRaceEntryType); }
 
-CRaceDoc* CWendaxApp::OpenRaceStatus(int race) { return OpenRace(race, kRaceStatusType); }
+CRaceDoc* CWendaxApp::OpenRaceStatus(CWendaxDoc& event, int race) { return OpenRace(event, race, kRaceStatusType); }
 
-CRaceDoc* CWendaxApp::OpenRace(int race, int type)
+CRaceDoc* CWendaxApp::OpenRace(CWendaxDoc& event, int race, int type)
 {
     DocTemplate* tmpl = m_docs->Template(type);
     if (!tmpl || race < 1 || race > 99) return nullptr;
@@ -170,9 +208,8 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
         m_docs->CreateFrame(*open, *tmpl);
         return open;
     }
-    CWendaxDoc* event = CWendaxDoc::Current();
-    if (!event || event->BaseName().empty()) return nullptr;
-    const std::string path = event->RaceFilePath(race);
+    if (event.BaseName().empty()) return nullptr;
+    const std::string path = event.RaceFilePath(race);
     if (!FileExists(path)) {
         std::string error;
         if (!WriteFileAtomically(path, "", &error)) {
@@ -182,6 +219,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
     }
     auto* doc = static_cast<CRaceDoc*>(m_docs->OpenDocumentFile(PathToQ(path), tmpl, false));
     if (!doc) return nullptr;
+    doc->SetEvent(&event);
     doc->raceNumber = race;
     // Race files never appear in the recent file list.
     m_docs->Recent().Remove(PathToQ(path));
@@ -190,7 +228,7 @@ CRaceDoc* CWendaxApp::OpenRace(int race, int type)
 
 void CWendaxApp::UpdateEventViews(int kind, int value)
 {
-    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(kind * 65536 + value);
+    for (Document* d : m_docs->Documents(kEventType)) d->UpdateAllViews(EventHint(kind, value));
 }
 
 CWendaxView* CWendaxApp::EventView(const Document* doc) const
@@ -237,7 +275,7 @@ void CWendaxApp::OnFileOpen()
 
 void CWendaxApp::OnReportView()
 {
-    CWendaxDoc* event = CWendaxDoc::Current();
+    CWendaxDoc* event = LatestEvent();
     DocTemplate* tmpl = m_docs->Template(kReportType);
     if (event && tmpl && tmpl->createView) m_docs->CreateFrame(*event, *tmpl);
 }
@@ -334,7 +372,7 @@ bool CWendaxApp::OnUpdateCommand(int id, CmdUI& ui)
     case Cmd::FileSaveAs: ui.enabled = active != nullptr; return true;
     case Cmd::FileSave: ui.enabled = active && active->IsModified(); return true;
     case Cmd::ReportView: {
-        CWendaxDoc* event = CWendaxDoc::Current();
+        CWendaxDoc* event = LatestEvent();
         DocTemplate* tmpl = m_docs->Template(kReportType);
         ui.enabled = event && !event->reportPages.IsEmpty() && tmpl && tmpl->createView;
         return true;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 class CMainFrame;
 class CRaceDoc;
@@ -33,7 +34,6 @@ public:
 
     CWendaxApp();
     ~CWendaxApp() override;
-    static CWendaxApp* Instance();
 
     // Start-up; false when the main frame cannot be created or the command line's request fails.
     bool InitInstance(const CommandLine& line);
@@ -43,13 +43,18 @@ public:
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     DocManager& Docs() { return *m_docs; }
 
+    // The event opened last that is still open (the event of the report window); null when none.
+    CWendaxDoc* LatestEvent() const;
+    // The open event whose race file `path` is; null when none.
+    CWendaxDoc* EventOfRaceFile(const std::string& path) const;
+
     // --- race windows -------------------------------------------------------------
     // The open race document of race `race`: entry windows first, then status windows.
     CRaceDoc* FindRaceDoc(int race) const;
-    // Opens race `race` in a race entry / race status window (sharing an open document).
-    CRaceDoc* OpenRaceEntry(int race);
-    CRaceDoc* OpenRaceStatus(int race);
-    // Tells every open event of a change: hint kind * 65536 + value.
+    // Opens race `race` of `event` in a race entry / race status window (sharing an open document).
+    CRaceDoc* OpenRaceEntry(CWendaxDoc& event, int race);
+    CRaceDoc* OpenRaceStatus(CWendaxDoc& event, int race);
+    // Tells every open event of a change: the hint EventHint(kind, value).
     void UpdateEventViews(int kind, int value);
 
     // --- application commands ------------------------------------------------------
@@ -68,7 +73,8 @@ public:
 
 private:
     void RegisterTemplates();
-    CRaceDoc* OpenRace(int race, int type);
+    CWendaxView* CreateEventView(CWendaxDoc& doc);
+    CRaceDoc* OpenRace(CWendaxDoc& event, int race, int type);
 
     std::unique_ptr<DocManager> m_docs;
     std::unique_ptr<CMainFrame> m_mainFrame;

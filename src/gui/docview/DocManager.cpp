@@ -280,4 +280,5 @@ void DocManager::Destroy(Entry* entry)
     if (it == m_entries.end()) return;
     std::unique_ptr<Entry> dying = std::move(*it);
     m_entries.erase(it);
+    if (dying->tmpl->closeDocument) dying->tmpl->closeDocument(*dying->doc);
 }

@@ -30,6 +30,8 @@ public:
     std::function<bool(Document&, const std::string& path)> saveDocument;
     // Creates a view on the document; null when the type has no view yet.
     std::function<CView*(Document&)> createView;
+    // The last step when the document closes, before it is destroyed (optional).
+    std::function<void(Document&)> closeDocument;
 
 private:
     int m_id;

@@ -1,6 +1,5 @@
 #include "eventwindow/CWendaxView.h"
 
-#include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
 #include "eventwindow/TriStateButton.h"
@@ -262,7 +261,7 @@ void CWendaxView::ClickList(int list)
 {
     if (CWendaxDoc* doc = GetDocument()) {
         ClickListButton(*doc, list);
-        ActiveFleetsChanged();
+        AfterActiveFleetsChange();
     }
 }
 
@@ -270,15 +269,15 @@ void CWendaxView::ClickFleet(int slot)
 {
     if (CWendaxDoc* doc = GetDocument()) {
         ClickFleetButton(*doc, slot);
-        ActiveFleetsChanged();
+        AfterActiveFleetsChange();
     }
 }
 
-void CWendaxView::ActiveFleetsChanged()
+void CWendaxView::AfterActiveFleetsChange()
 {
     Relayout();
     m_canvas->update();
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(2, 0);
+    emit ActiveFleetsChanged();
 }
 
 void CWendaxView::keyPressEvent(QKeyEvent* event)

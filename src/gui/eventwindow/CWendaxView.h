@@ -88,6 +88,15 @@ public:
     void OnDeactivateList();
     void ToggleSwitch(int index);
 
+signals:
+    // What the window asks of the program; the program connects them as it makes the window.
+    void ActiveFleetsChanged();          // the active fleets changed
+    void RegistrationsChanged();         // fleets were removed together with their boats
+    void SaveRequested();                // "&Save" for the event
+    void RaceEntryRequested(int race);   // open race `race` in a race entry window
+    void RaceStatusRequested(int race);  // ... in a race status window
+    void RaceChanged(int race);          // a command changed race `race` (its open window shows it)
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -97,7 +106,7 @@ protected:
 private:
     void ClickList(int list);
     void ClickFleet(int slot);
-    void ActiveFleetsChanged();
+    void AfterActiveFleetsChange();
     void UpdateFrameTitle();
     bool RuleHolds(int rule) const;
     void RunContextMenu(QPoint viewportPos, QPoint globalPos);

@@ -1,7 +1,6 @@
 // The event window's commands: the enabling rules, the context menu's submenus and
 // the commands the window does itself.
 
-#include "app/CWendaxApp.h"
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
@@ -108,7 +107,7 @@ bool CWendaxView::RuleHolds(int rule) const
     case EnableRule::SelectedFleetReports:
         return m_selectedFleet >= 1 && m_selectedFleet <= 26 && (doc->control[m_selectedFleet].flags & kSlotHasReports);
     case EnableRule::SelectedFleetDefined: return IsFleetDefined(*doc, m_selectedFleet);
-    case EnableRule::ExtendedScoring: return doc->OptionFlag(16) != 'F';
+    case EnableRule::ExtendedScoring: return doc->ExtendedScoring();
     case EnableRule::ReportPages: return !doc->reportPages.IsEmpty();
     }
     return false;
@@ -219,13 +218,14 @@ void CWendaxView::OnDeleteFleet()
     }
     DeleteFleet(*doc, slot, removeBoats);
     doc->UpdateAllViews(0);
-    if (CWendaxApp* app = CWendaxApp::Instance()) app->UpdateEventViews(removeBoats ? 3 : 2, 0);
+    if (removeBoats) emit RegistrationsChanged();
+    else emit ActiveFleetsChanged();
 }
 
 void CWendaxView::OnSetAllActive()
 {
     SetAllActive(*GetDocument());
-    ActiveFleetsChanged();
+    AfterActiveFleetsChange();
 }
 
 void CWendaxView::OnSelectOneActive()
@@ -235,33 +235,31 @@ void CWendaxView::OnSelectOneActive()
     if (slot < 1) return;
     m_selectedFleet = slot;
     OnlyThisActive(*doc, slot);
-    ActiveFleetsChanged();
+    AfterActiveFleetsChange();
 }
 
 void CWendaxView::OnOnlyThisActive()
 {
     OnlyThisActive(*GetDocument(), m_selectedFleet);
-    ActiveFleetsChanged();
+    AfterActiveFleetsChange();
 }
 
 void CWendaxView::OnActivateList()
 {
     ActivateList(*GetDocument(), m_selectedList);
-    ActiveFleetsChanged();
+    AfterActiveFleetsChange();
 }
 
 void CWendaxView::OnDeactivateList()
 {
     DeactivateList(*GetDocument(), m_selectedList);
-    ActiveFleetsChanged();
+    AfterActiveFleetsChange();
 }
 
 void CWendaxView::ConnectBuiltinCommands()
 {
     using T = EventCommandTable;
-    T::Connect(Cmd::FileSave, [](CWendaxView& v) {
-        if (CWendaxApp* app = CWendaxApp::Instance()) app->Docs().SaveDocument(*v.GetDocument());
-    });
+    T::Connect(Cmd::FileSave, [](CWendaxView& v) { emit v.SaveRequested(); });
     T::Connect(Cmd::AddFleet, [](CWendaxView& v) { v.OnAddFleet(); });
     T::Connect(Cmd::DeleteFleet, [](CWendaxView& v) { v.OnDeleteFleet(); });
     T::Connect(Cmd::SetAllActive, [](CWendaxView& v) { v.OnSetAllActive(); });
@@ -272,11 +270,10 @@ void CWendaxView::ConnectBuiltinCommands()
     T::Connect(Cmd::RaceTitle, [](CWendaxView& v) { v.ToggleSwitch(0); });
     T::Connect(Cmd::StatusColors, [](CWendaxView& v) { v.ToggleSwitch(1); });
     auto entry = [](CWendaxView& v) {
-        if (CWendaxApp* app = CWendaxApp::Instance(); app && v.SelectedRace() > 0) app->OpenRaceEntry(v.SelectedRace());
+        if (v.SelectedRace() > 0) emit v.RaceEntryRequested(v.SelectedRace());
     };
     auto status = [](CWendaxView& v) {
-        if (CWendaxApp* app = CWendaxApp::Instance(); app && v.SelectedRace() > 0)
-            app->OpenRaceStatus(v.SelectedRace());
+        if (v.SelectedRace() > 0) emit v.RaceStatusRequested(v.SelectedRace());
     };
     T::Connect(Cmd::EditRace, entry);
     T::Connect(Cmd::EditRaceSel, entry);

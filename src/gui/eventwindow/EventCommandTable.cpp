@@ -83,7 +83,7 @@ const std::vector<EventCommand> kCommands = {
      false, false},
     {Cmd::RaceCombinedList, nullptr, "Combined Race Rpt", "Generate a Combined Race report for each member Fleet",
      R::Never, false, false},
-    {Cmd::RaceCustom, "C&ustom Report", nullptr, "Custom Race Repor", R::Always, false, false},
+    {Cmd::RaceCustom, "C&ustom Report", nullptr, "Custom Race Repor", R::Always, true, false},
     {Cmd::RaceCustomSel, nullptr, "Custom Report", "Generate Custom Race Report", R::Always, false, false},
     {Cmd::ScoreSubSeries, "Score Sub-Series", nullptr, nullptr, R::ExtendedScoring, true, false},
     {Cmd::ScoreSubSeriesSel, nullptr, "Score Sub-Series", nullptr, R::ExtendedScoring, false, false},

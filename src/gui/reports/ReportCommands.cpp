@@ -1,6 +1,5 @@
 #include "reports/ReportCommands.h"
 
-#include "app/CWendaxApp.h"
 #include "eventwindow/CWendaxView.h"
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
@@ -12,6 +11,7 @@
 #include "platform/DialogScript.h"
 #include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
+#include "reports/CustomReportCommands.h"
 #include "reports/PropertiesReport.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
@@ -25,6 +25,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,44 @@ ReportArgs ListArgs(const CWendaxView& view)
     ReportArgs args;
     args.fleetList = GetFleetListInfo(*view.GetDocument(), view.SelectedList()).name;
     return args;
+}
+
+using Pages = std::vector<std::string>*;
+using ScoreReport = std::function<ReportStatus(CWendaxDoc&, const ScoreReportArgs&, Pages)>;
+
+// The event window's series, race, index and combined commands and the core report
+// each one runs, with the answers of its dialog.
+const std::map<int, ScoreReport>& ScoreReports()
+{
+    using A = const ScoreReportArgs&;
+    static const ScoreReport seriesFleet = [](CWendaxDoc& d, A a, Pages p) { return ReportSeriesFleet(d, a.fleet, p); };
+    static const ScoreReport subSeries = [](CWendaxDoc& d, A a, Pages p) { return ReportSubSeries(d, a.race, p); };
+    static const ScoreReport raceSummary = [](CWendaxDoc& d, A a, Pages p) { return ReportRaceSummary(d, a.race, p); };
+    static const ScoreReport raceByFleet = [](CWendaxDoc& d, A a, Pages p) { return ReportRaceByFleet(d, a.race, p); };
+    static const ScoreReport raceTop = [](CWendaxDoc& d, A a, Pages p) { return ReportRaceTop(d, a.race, p); };
+    static const std::map<int, ScoreReport> table = {
+        {Cmd::ScoreOneFleet, seriesFleet},
+        {Cmd::SeriesScoreSel, seriesFleet},
+        {Cmd::ScoreActiveFleets, [](CWendaxDoc& d, A, Pages p) { return ReportSeriesActive(d, p); }},
+        {Cmd::ScoreTop, [](CWendaxDoc& d, A, Pages p) { return ReportSeriesTop(d, p); }},
+        {Cmd::StartsMessages, [](CWendaxDoc& d, A, Pages p) { return ReportSeriesStarts(d, p); }},
+        {Cmd::GroupReport, [](CWendaxDoc& d, A a, Pages p) { return ReportGroup(d, a.name, p); }},
+        {Cmd::GroupAllReport, [](CWendaxDoc& d, A, Pages p) { return ReportGroupAll(d, p); }},
+        {Cmd::FromReport, [](CWendaxDoc& d, A a, Pages p) { return ReportFrom(d, a.name, p); }},
+        {Cmd::FromAllReport, [](CWendaxDoc& d, A, Pages p) { return ReportFromAll(d, p); }},
+        {Cmd::ScoreSubSeries, subSeries},
+        {Cmd::ScoreSubSeriesSel, subSeries},
+        {Cmd::IndexPage, [](CWendaxDoc& d, A, Pages p) { return ReportIndexPage(d, p); }},
+        {Cmd::SeriesCombined, [](CWendaxDoc& d, A, Pages p) { return ReportCombined(d, p); }},
+        {Cmd::SeriesCombinedList, [](CWendaxDoc& d, A a, Pages p) { return ReportCombinedList(d, a.name, p); }},
+        {Cmd::RaceSummary, raceSummary},
+        {Cmd::RaceSummarySel, raceSummary},
+        {Cmd::RaceByFleet, raceByFleet},
+        {Cmd::RaceByFleetSel, raceByFleet},
+        {Cmd::RaceTopFinishers, raceTop},
+        {Cmd::RaceTopFinishersSel, raceTop},
+    };
+    return table;
 }
 
 // Runs one of the series, race, index and combined commands.
@@ -125,8 +166,7 @@ void ConnectSubSeries(int id)
         ScoreReportArgs args;
         args.race = race;
         RunScore(v, id, args);
-        if (CWendaxApp* app = CWendaxApp::Instance())
-            if (CRaceDoc* open = app->FindRaceDoc(race)) open->UpdateAllViews(0);
+        emit v.RaceChanged(race);
     });
 }
 
@@ -208,8 +248,16 @@ void ConnectScoreReports()
 
 }  // namespace
 
+ReportStatus RunScoreReportCommand(CWendaxDoc& doc, int id, const ScoreReportArgs& args,
+                                   std::vector<std::string>* pages)
+{
+    auto it = ScoreReports().find(id);
+    return it == ScoreReports().end() ? kReportBadArgument : it->second(doc, args, pages);
+}
+
 void ConnectReportCommands()
 {
     ConnectListingReports();
     ConnectScoreReports();
+    ConnectCustomReportCommands();
 }

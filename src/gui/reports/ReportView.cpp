@@ -1,12 +1,13 @@
 #include "reports/ReportView.h"
 
+#include "app/CommandIds.h"
 #include "docview/CChildFrame.h"
 #include "event/CWendaxDoc.h"
 #include "platform/DialogScript.h"
 #include "platform/FileDialog.h"
 #include "platform/QtConvert.h"
-#include "reports/ReportViewCommands.h"
 #include "reports/ReportMail.h"
+#include "reports/ReportViewCommands.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -22,9 +23,6 @@
 #include <QWebEngineView>
 
 namespace {
-
-// Ctrl+O, the main frame's Open, opens a report page while a report window is active.
-constexpr int kFileOpen = 57601;
 
 QPrinter* g_printer = nullptr;
 
@@ -110,7 +108,8 @@ bool ReportView::OnCommand(int id)
 {
     switch (id) {
     case ReportCmd::Open:
-    case kFileOpen: OpenFile(); return true;
+    // Ctrl+O, the main frame's Open, opens a page while a report window is active.
+    case Cmd::FileOpen: OpenFile(); return true;
     case ReportCmd::SaveAs: SaveAs(); return true;
     case ReportCmd::PrintSetup: PrintSetup(); return true;
     case ReportCmd::PrintPreview: PrintPreview(); return true;
@@ -138,7 +137,7 @@ bool ReportView::OnUpdateCommand(int id, CmdUI& ui)
 {
     switch (id) {
     case ReportCmd::Open:
-    case kFileOpen:
+    case Cmd::FileOpen:
     case ReportCmd::SaveAs:
     case ReportCmd::PrintSetup:
     case ReportCmd::PrintPreview:

@@ -1,7 +1,6 @@
 #include "reports/ReportWindow.h"
 
 #include "app/CMainFrame.h"
-#include "app/CWendaxApp.h"
 #include "app/CommandIds.h"
 #include "app/ToolIcons.h"
 #include "docview/DocManager.h"
@@ -132,10 +131,9 @@ void BuildReportMenu(CMainFrame& f, QMenuBar& bar)
 
 }  // namespace
 
-void RegisterReportWindow(DocManager& docs)
+void RegisterReportWindow(DocTemplate& reports)
 {
-    if (DocTemplate* tmpl = docs.Template(CWendaxApp::kReportType))
-        tmpl->createView = [](Document& d) -> CView* { return new ReportView(dynamic_cast<CWendaxDoc*>(&d)); };
+    reports.createView = [](Document& d) -> CView* { return new ReportView(dynamic_cast<CWendaxDoc*>(&d)); };
     CMainFrame::RegisterMenu(ReportCmd::Menu, BuildReportMenu);
     CMainFrame::RegisterToolbar(ReportCmd::Toolbar, ReportToolbar());
 }

@@ -2,6 +2,6 @@
 // Connects the report window to the program: the report document type's view, the
 // report window's menu bar (150) and its toolbar (150).
 
-class DocManager;
+class DocTemplate;
 
-void RegisterReportWindow(DocManager& docs);
+void RegisterReportWindow(DocTemplate& reports);

@@ -40,23 +40,6 @@ TEST(CWendaxDoc, NewDocumentHasTheDefaults)
     EXPECT_FALSE(doc.ExtendedScoring());
 }
 
-TEST(CWendaxDoc, CurrentEventIsTheNewestLiveDocument)
-{
-    CWendaxDoc* before = CWendaxDoc::Current();
-    {
-        auto first = std::make_unique<CWendaxDoc>();
-        EXPECT_EQ(CWendaxDoc::Current(), first.get());
-        auto second = std::make_unique<CWendaxDoc>();
-        EXPECT_EQ(CWendaxDoc::Current(), second.get());
-        second.reset();
-        EXPECT_EQ(CWendaxDoc::Current(), first.get());
-        auto third = std::make_unique<CWendaxDoc>();
-        first.reset();
-        EXPECT_EQ(CWendaxDoc::Current(), third.get());
-    }
-    EXPECT_EQ(CWendaxDoc::Current(), before);
-}
-
 TEST(CWendaxDoc, SlotIndexAcceptsNumbersAndLetters)
 {
     struct Case {
@@ -259,9 +242,9 @@ TEST(CWendaxDoc, OptionFlagsOutsideTheTextAreExtended)
 {
     CWendaxDoc doc;
     doc.optionFlags = "XT";
-    EXPECT_EQ(doc.OptionFlag(20), '.');
-    doc.SetOptionFlag(5, 'B');
+    EXPECT_EQ(doc.OptionFlag(EventOption::ReportGroups), '.');
+    doc.SetOptionFlag(EventOption::RegBoatName, 'B');
     EXPECT_EQ(doc.optionFlags, "XT...B");
-    doc.SetOptionFlag(40, 'T');
+    doc.SetOptionFlag(static_cast<EventOption>(40), 'T');
     EXPECT_EQ(doc.optionFlags, "XT...B");
 }

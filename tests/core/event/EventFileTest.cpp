@@ -106,7 +106,7 @@ TEST(EventFileWrite, ScoreLineForms)
     };
     for (const Case& c : cases) {
         CWendaxDoc doc;
-        doc.SetOptionFlag(16, c.extended);
+        doc.SetOptionFlag(EventOption::ExtendedScoring, c.extended);
         evtControl& a = doc.control[1];
         a.flags = kSlotDefined | kSlotOwnScoring;
         c.setup(a);
@@ -126,7 +126,7 @@ TEST(EventFileRead, SingleRowScoreLine)
         EXPECT_EQ(a.score[s].drops, 2);
         EXPECT_FALSE(a.score[s].dropPattern);
     }
-    EXPECT_EQ(doc.OptionFlag(16), 'F');
+    EXPECT_EQ(doc.OptionFlag(EventOption::ExtendedScoring), 'F');
     EXPECT_EQ(LinesWith(doc.WriteText("x.evt"), "ConTrol;Score;"), std::vector<std::string>{});  // A not defined
 
     CWendaxDoc old;
@@ -134,7 +134,7 @@ TEST(EventFileRead, SingleRowScoreLine)
     EXPECT_EQ(old.control[1].score[1].method, 3);
     EXPECT_EQ(old.control[1].score[2].method, 3);
     EXPECT_EQ(old.control[1].score[0].method, 17);
-    EXPECT_EQ(old.OptionFlag(16), 'T');
+    EXPECT_EQ(old.OptionFlag(EventOption::ExtendedScoring), 'T');
 
     struct Letter {
         const char* field;
@@ -168,7 +168,7 @@ TEST(EventFileRead, MultiRowScoreLine)
     CWendaxDoc doc;
     Load(doc, "ConTrol;Score;B;17,1,2,0;0,10,20;0,2,-5,1;;3,12;;;p1;;p3;\r\n");
     const evtControl& b = doc.control[2];
-    EXPECT_EQ(doc.OptionFlag(16), 'T');
+    EXPECT_EQ(doc.OptionFlag(EventOption::ExtendedScoring), 'T');
     EXPECT_EQ(b.score[0].method, 17);
     EXPECT_EQ(b.score[1].param, 10);
     EXPECT_EQ(b.score[2].param, 20);

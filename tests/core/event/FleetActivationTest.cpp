@@ -127,6 +127,24 @@ TEST_F(FleetActivation, ActivatingAListDoesNotBringBackADeletedMember)
     EXPECT_EQ(Active(), "A");
 }
 
+TEST_F(FleetActivation, AListWithADeletedMemberSwitchesOnAndOffFromItsButton)
+{
+    DeleteFleet(doc, 2, false);  // B leaves, its boats stay
+    Only("");
+    EXPECT_EQ(GetFleetListInfo(doc, 0).State(), ButtonState::Off);
+    ClickListButton(doc, 0);
+    EXPECT_EQ(Active(), "A");
+    EXPECT_EQ(GetFleetListInfo(doc, 0).State(), ButtonState::On);
+    ClickListButton(doc, 0);
+    EXPECT_EQ(Active(), "");
+    EXPECT_EQ(GetFleetListInfo(doc, 0).State(), ButtonState::Off);
+
+    DeleteFleet(doc, 1, false);  // no defined member left: nothing to switch
+    EXPECT_FALSE(GetFleetListInfo(doc, 0).Enabled());
+    DefineFleet(doc, 2);  // B back: counted again
+    EXPECT_EQ(GetFleetListInfo(doc, 0).State(), ButtonState::On);
+}
+
 TEST_F(FleetActivation, DeleteQuestionsNameTheFleet)
 {
     EXPECT_EQ(DeleteFleetQuestion(doc, 3), "Are you SURE you want to delete Class C => keel\nKeelboats\n");

@@ -244,3 +244,24 @@ TEST(SaveRoundTrip, SaveAsReferenceMatchesTheCodeOnly)
     EXPECT_EQ(table.GetRecord(1)->Join(), "420;Club 420 new;105.0,105.0,105.0,105.0,105.0;");
     table.RemoveAll();
 }
+
+TEST(SaveRoundTrip, LongScoreCodeEntriesAndClassNamesReadBackAsWritten)
+{
+    // An entry whose code is padded when written stays within what is read.
+    std::string entry = "(" + std::string(120, 'n') + ")" + std::string(140, 'f') + ",12d";
+    scoreTab codes(entry.c_str());
+    ASSERT_EQ(codes.GetCount(), 1);
+    std::string written = codes.Text();
+    EXPECT_EQ(scoreTab(written.c_str()).Text(), written);
+
+    // A class name from the table whose commas are escaped still fits the field.
+    SRtable table;
+    table.Add(new SRecord("LA;" + std::string(120, ',') + "x;100.0,100.0,100.0,100.0,100.0;"));
+    HandicapData hd;
+    ASSERT_EQ(hd.Read("L,,LA", &table), 1);
+    std::string field5 = hd.Write();
+    HandicapData back;
+    ASSERT_EQ(back.Read(field5, &table), 1);
+    EXPECT_EQ(back.Write(), field5);
+    table.RemoveAll();
+}

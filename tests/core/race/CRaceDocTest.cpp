@@ -34,7 +34,7 @@ std::vector<std::string> RecordTexts(const CRaceDoc& race)
 TEST(CRaceDoc, WritesTitleCheckInsChangesThenRecordsInOrder)
 {
     CWendaxDoc event;
-    CRaceDoc race;
+    CRaceDoc race(&event);
     race.raceNumber = 4;
     race.title = std::make_unique<SRecord>("Race four;Line two;R4;Comment");
     race.checkIn[3] = std::make_unique<SRecord>("30;31;");
@@ -141,7 +141,7 @@ TEST(CRaceDoc, ReadingKindsOfLines)
     EXPECT_EQ(race.checkIn[0]->Join(), "11;");
     EXPECT_FALSE(race.checkIn[1]);
 
-    CRaceDoc old;
+    CRaceDoc old(&event);
     old.raceNumber = 3;
     Load(old, "ConTrol;;Old style title;second line;\r\n");
     EXPECT_STREQ(old.GetTitleField(0), "Old style title");
@@ -285,17 +285,17 @@ TEST(CRaceDoc, RaceNumberComesFromThePathOrTheEvent)
     dir.Write("regatta.r07", "ConTrol;;Title;Seven;\r\n1;A;10;\r\n");
     CWendaxDoc event;
     event.SetBaseName(dir.File("regatta"));
-    CRaceDoc opened;
+    CRaceDoc opened(&event);
     ASSERT_TRUE(opened.OpenFile(dir.File("regatta.r07")));
     EXPECT_EQ(opened.raceNumber, 7);
     EXPECT_EQ(opened.GetCount(), 1);
     EXPECT_EQ(event.raceStatus[7].text, "Seven");
 
-    CRaceDoc direct(7);
+    CRaceDoc direct(event, 7);
     EXPECT_EQ(direct.PathName(), dir.File("regatta.r07"));
     EXPECT_STREQ(direct.GetTitleField(0), "Seven");
 
-    CRaceDoc missing(8);
+    CRaceDoc missing(event, 8);
     EXPECT_EQ(missing.GetCount(), 0);
     EXPECT_FALSE(missing.title);
 
@@ -315,7 +315,7 @@ TEST(CRaceDoc, SaveWritesSafelyAndUpdatesTheEvent)
     CWendaxDoc event;
     event.SetBaseName(dir.File("regatta"));
     {
-        CRaceDoc race(3);
+        CRaceDoc race(event, 3);
         race.title = std::make_unique<SRecord>("Third;");
         race.AddRecord(new SRecord("START;A;1;"));
         race.SetModified();
@@ -362,14 +362,44 @@ TEST(CRaceDoc, AnEmptyRaceFileIsRemovedOnClose)
     event.SetBaseName(dir.File("regatta"));
     dir.Write("regatta.r12", "");
     {
-        CRaceDoc race(12);
+        CRaceDoc race(event, 12);
+        EXPECT_TRUE(race.RemoveIfEmpty());
     }
     EXPECT_FALSE(FileExists(dir.File("regatta.r12")));
     dir.Write("regatta.r13", "\r\n");
     {
-        CRaceDoc race(13);
+        CRaceDoc race(event, 13);
+        EXPECT_FALSE(race.RemoveIfEmpty());
     }
     EXPECT_TRUE(FileExists(dir.File("regatta.r13")));
+}
+
+// Two events open side by side: each race reads, names and saves within its own event.
+TEST(CRaceDoc, ARaceBelongsToTheEventItWasOpenedFor)
+{
+    RecordingPrompter prompter;
+    ScopedPrompter scope(prompter);
+    TempDir dir;
+    dir.Write("spring.r02", "ConTrol;;Title;Spring two;\r\n");
+    dir.Write("autumn.r02", "ConTrol;;Title;Autumn two;\r\n");
+    CWendaxDoc spring, autumn;
+    spring.SetBaseName(dir.File("spring"));
+    autumn.SetBaseName(dir.File("autumn"));
+    CRaceDoc springRace(spring, 2);
+    EXPECT_EQ(springRace.Event(), &spring);
+    EXPECT_EQ(springRace.PathName(), dir.File("spring.r02"));
+    EXPECT_EQ(spring.raceStatus[2].text, "Spring two");
+    EXPECT_EQ(autumn.raceStatus[2].text, "");
+    springRace.title->Set(0, "Spring two, resailed");
+    ASSERT_TRUE(springRace.Save());
+    EXPECT_EQ(spring.raceStatus[2].text, "Spring two, resailed");
+    EXPECT_EQ(autumn.raceStatus[2].text, "");
+    EXPECT_EQ(ReadAll(dir.File("autumn.r02")), "ConTrol;;Title;Autumn two;\r\n");
+
+    CRaceDoc loose;  // a race of no event keeps every event as it was
+    ASSERT_TRUE(loose.OpenFile(dir.File("autumn.r02")));
+    EXPECT_EQ(autumn.raceStatus[2].text, "");
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST(CRaceDoc, JunkFileGivesAUsableRace)
@@ -402,9 +432,9 @@ TEST(CRaceDoc, FixtureRaceFilesRoundTripByteForByte)
         std::snprintf(name, sizeof name, "/event/regatta.r%02d", n);
         const std::string original = ReadAll(kData + name);
         ASSERT_FALSE(original.empty());
-        CRaceDoc direct(n);
+        CRaceDoc direct(event, n);
         EXPECT_EQ(direct.WriteText(), original) << name;
-        CRaceDoc opened;
+        CRaceDoc opened(&event);
         ASSERT_TRUE(opened.OpenFile(kData + name));
         EXPECT_EQ(opened.WriteText(), original) << name;
         CRaceDoc again;
@@ -414,7 +444,7 @@ TEST(CRaceDoc, FixtureRaceFilesRoundTripByteForByte)
     }
     EXPECT_TRUE(prompter.messages.empty());
 
-    CRaceDoc race(1);
+    CRaceDoc race(event, 1);
     EXPECT_EQ(race.changeCount, 2);
     EXPECT_STREQ(race.RegisteredId(race.GetCount() - 2), "230");
     SRecord* last = race.GetRecord(race.GetCount() - 2);

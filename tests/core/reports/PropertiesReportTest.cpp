@@ -42,7 +42,7 @@ TEST_F(PropertiesReportTest, ScoringRowsFollowExtendedScoring)
                     "<tr><td></td><th>Series Scoring</th><td>0</td><td>Std. Low Point - A4</td></tr>\n"
                     "<tr><td></td><td>Race Scores Dropped</td><td>0</td></tr>"));
     EXPECT_FALSE(Has(text, "Qualification"));
-    doc->SetOptionFlag(16, 'T');
+    doc->SetOptionFlag(EventOption::ExtendedScoring, 'T');
     doc->control[0].score[0].method = 0x11;
     doc->control[0].score[2].method = 9;
     doc->control[0].score[2].drops = -4;
@@ -76,7 +76,7 @@ TEST_F(PropertiesReportTest, TieBreakRules)
                     "<tr><td></td><td>First</td><td>-2</td><td># scored ahead All</td></tr>\n"
                     "<tr><td></td><td>Second</td><td>3</td><td>Last Race  </td></tr>\n"
                     "<tr><td></td><td>Third</td><td>0</td><td>Not Used  </td></tr>\n"));
-    doc->SetOptionFlag(18, 'T');
+    doc->SetOptionFlag(EventOption::CustomTieBreak, 'T');
     EXPECT_TRUE(Has(Block(1), "<tbody>\n<tr><th colspan=4>Tie Break Tab</th></tr>\n"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(PropertiesReportTest, ListsInTwoColumns)
     evtControl& s = doc->control[2];
     s.flags |= kSlotOwnGroups;
     s.groups = std::make_unique<SRecord>(",none;Gold,first;");
-    doc->SetOptionFlag(20, 'B');
+    doc->SetOptionFlag(EventOption::ReportGroups, 'B');
     EXPECT_TRUE(Has(Block(2),
                     "<tbody>\n<tr><th colspan=4>Report Group Names Tab</th></tr>\n"
                     "<tr><td></td><td colspan=3>\n<table style='width:100%' role=presentation>\n"
@@ -123,8 +123,8 @@ TEST_F(PropertiesReportTest, ListsInTwoColumns)
 
 TEST_F(PropertiesReportTest, OptionalInformationOfTheEvent)
 {
-    doc->SetOptionFlag(17, 'B');
-    doc->SetOptionFlag(24, 'T');
+    doc->SetOptionFlag(EventOption::CustomScoreCode, 'B');
+    doc->SetOptionFlag(EventOption::RaceStatusColor, 'T');
     doc->refFileName = "club.ref";
     std::string text = Block(0);
     EXPECT_TRUE(Has(text,

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(ScoreReportCommandsTest, OwnFleetPagesMarkTheFleetAsHavingReportsOtherPag
 TEST_F(ScoreReportCommandsTest, RaceByFleetDiscardsThePagesOfFleetsWithoutFinishes)
 {
     // Race 1 without any finish of fleet C.
-    CRaceDoc race(1);
+    CRaceDoc race(doc, 1);
     for (int i = race.GetCount() - 1; i >= race.changeCount; --i) {
         std::string letters = race.GetRecord(i)->GetStr(1, 1);
         if (letters.find('C') != std::string::npos) race.RemoveRecord(i);
@@ -145,7 +146,7 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
     EXPECT_LT(b, c);
     EXPECT_LT(c, race.find("START;"));
 
-    CRaceDoc open(5);
+    CRaceDoc open(doc, 5);
     RaceDocCache::RegisterOpen(&open);
     std::string before;
     ReadWholeFile(folder.file("demo.r05"), before);
@@ -160,7 +161,7 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
 
 TEST_F(ScoreReportCommandsTest, RaceCommandsUseAnOpenRaceDocument)
 {
-    CRaceDoc open(2);
+    CRaceDoc open(doc, 2);
     open.title->Set(0, "Changed in the window");
     RaceDocCache::RegisterOpen(&open);
     std::vector<std::string> pages;
@@ -169,31 +170,34 @@ TEST_F(ScoreReportCommandsTest, RaceCommandsUseAnOpenRaceDocument)
     EXPECT_NE(Text("summary_02.htm").find("Changed in the window"), std::string::npos);
 }
 
-TEST_F(ScoreReportCommandsTest, CommandIdsRunTheirCommands)
+TEST_F(ScoreReportCommandsTest, NamedCommandsRunTheirReports)
 {
+    using Pages = std::vector<std::string>*;
     struct Case {
-        int id;
-        ScoreReportArgs args;
+        const char* name;
+        std::function<ReportStatus(Pages)> run;
         ReportStatus status;
         std::vector<const char*> pages;
     } cases[] = {
-        {32815, {2, 0, ""}, kReportDone, {"pyhcp.htm"}},
-        {32806, {}, kReportDone, {"demo_sum.htm"}},
-        {32911, {}, kReportDone, {"demo_Start.htm"}},
-        {32839, {}, kReportDone, {"Junior.htm", "Master.htm"}},
-        {32788, {0, 0, "Bayview YC"}, kReportDone, {"Bayview YC.htm"}},
-        {32880, {}, kReportDone, {"demo_ix.htm"}},
-        {32893, {0, 0, "DINGHIES"}, kReportDone, {"Dinghies.htm"}},
-        {32893, {0, 0, "Keelboats"}, kReportBadArgument, {}},
-        {32827, {0, 3, ""}, kReportDone, {"summary_03.htm"}},
-        {32860, {0, 3, ""}, kReportDone, {"racetop_03.htm"}},
-        {32803, {0, 0, ""}, kReportBadArgument, {}},
-        {32889, {}, kReportBadArgument, {}},
+        {"series fleet B", [&](Pages p) { return ReportSeriesFleet(doc, 2, p); }, kReportDone, {"pyhcp.htm"}},
+        {"series top", [&](Pages p) { return ReportSeriesTop(doc, p); }, kReportDone, {"demo_sum.htm"}},
+        {"starts", [&](Pages p) { return ReportSeriesStarts(doc, p); }, kReportDone, {"demo_Start.htm"}},
+        {"group all", [&](Pages p) { return ReportGroupAll(doc, p); }, kReportDone, {"Junior.htm", "Master.htm"}},
+        {"from", [&](Pages p) { return ReportFrom(doc, "Bayview YC", p); }, kReportDone, {"Bayview YC.htm"}},
+        {"index", [&](Pages p) { return ReportIndexPage(doc, p); }, kReportDone, {"demo_ix.htm"}},
+        {"combined list",
+         [&](Pages p) { return ReportCombinedList(doc, "DINGHIES", p); },
+         kReportDone,
+         {"Dinghies.htm"}},
+        {"no such list", [&](Pages p) { return ReportCombinedList(doc, "Keelboats", p); }, kReportBadArgument, {}},
+        {"race summary", [&](Pages p) { return ReportRaceSummary(doc, 3, p); }, kReportDone, {"summary_03.htm"}},
+        {"race top", [&](Pages p) { return ReportRaceTop(doc, 3, p); }, kReportDone, {"racetop_03.htm"}},
+        {"race 0", [&](Pages p) { return ReportRaceSummary(doc, 0, p); }, kReportBadArgument, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(c.name);
         std::vector<std::string> pages;
-        EXPECT_EQ(RunScoreReportCommand(doc, c.id, c.args, &pages), c.status);
+        EXPECT_EQ(c.run(&pages), c.status);
         std::vector<std::string> expected;
         for (const char* p : c.pages) expected.push_back(folder.file(p));
         EXPECT_EQ(pages, expected);
