@@ -27,15 +27,17 @@ inline void SameOrAbort(const std::string& first, const std::string& second, con
     std::abort();
 }
 
-// Aborts when a written line is longer than the line reader takes (511 bytes and its line feed).
+// Aborts when a written line is longer than the line reader takes whole (511 bytes besides
+// its CR LF).
 inline void LinesFitOrAbort(const std::string& text, const char* what)
 {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (end - start + 1 > 511) {
-            std::fprintf(stderr, "%s: a written line of %zu bytes: [%s]\n", what, end - start,
+        size_t length = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
+        if (length > 511) {
+            std::fprintf(stderr, "%s: a written line of %zu bytes: [%s]\n", what, length,
                          text.substr(start, 120).c_str());
             std::abort();
         }
