@@ -118,6 +118,11 @@ int HandicapData::Write(std::string& out) const
         name.pop_back();
         out = EscapedClassName(name) + rest;
     }
+    // A code so long that the field cannot be read back is not written.
+    if (out.size() > static_cast<size_t>(kMaxFieldText)) {
+        out.clear();
+        return 0;
+    }
     return 1;
 }
 

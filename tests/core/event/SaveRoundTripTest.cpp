@@ -228,6 +228,11 @@ TEST(SaveRoundTrip, PortsmouthClassNameWithACommaKeepsItsCode)
     EXPECT_FLOAT_EQ(back.NumberForWind('4'), 103.0f);
     EXPECT_EQ(back.Write(), field5);
     table.RemoveAll();
+
+    // A code too long for the field with its numbers is not written at all.
+    HandicapData longCode;
+    ASSERT_EQ(longCode.Read(",," + std::string(220, 'c') + ",100,100,100,100,100", nullptr), 1);
+    EXPECT_EQ(longCode.Write(), "");
 }
 
 TEST(SaveRoundTrip, SaveAsReferenceMatchesTheCodeOnly)
