@@ -42,3 +42,8 @@ void ApplyActiveFleets(CWendaxDoc& doc, const std::string& letters);
 
 // Status of a command that is not built yet: says so on stderr, exit 2.
 int CliNotAvailable(CliContext& ctx);
+
+// Checks that the fleets (--active, --fleet), the group or club (--name of group and from)
+// and the race file (--race) that the caller names exist in the event. Returns 0, or the
+// exit status (2 usage, 1 a race file that does not exist) with `message` set.
+int CheckCliArguments(const CWendaxDoc& doc, const CliOptions& options, std::string& message);

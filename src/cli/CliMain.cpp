@@ -21,8 +21,12 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(args, options, error)) {
-        std::fprintf(err, "wendax-cli: %s\n%s", error.c_str(), CliUsage());
+        std::fprintf(err, "wendax: %s\n%s", error.c_str(), CliUsage());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(CliUsage(), out);
+        return 0;
     }
 
     StreamPrompter prompter(err, options.quiet);
@@ -38,6 +42,14 @@ int RunCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
     CWendaxDoc doc;
     if (!doc.ReadFile(options.eventPath)) return 1;
 
+    // Fleets, names and races the caller gives must exist: no page of nothing is written.
+    std::string refusal;
+    int refused = CheckCliArguments(doc, options, refusal);
+    if (refused != 0) {
+        std::fprintf(err, "wendax: %s\n", refusal.c_str());
+        std::fflush(err);
+        return refused;
+    }
     if (options.active) ApplyActiveFleets(doc, *options.active);
 
     const int pagesBefore = doc.reportPages.GetCount();

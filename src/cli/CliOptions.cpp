@@ -21,6 +21,10 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return true;
+        }
         if (a.size() < 2 || a.compare(0, 2, "--") != 0) {
             positional.push_back(a);
             continue;
@@ -126,7 +130,7 @@ const char* CliUsage()
            "  starts            starts and messages\n"
            "  group             group report (--name G) or all groups\n"
            "  from              from/club report (--name F) or all clubs\n"
-           "  subseries         score a sub-series (--race N)\n"
+           "  subseries         score a sub-series (--race N); writes its series records into the race file\n"
            "  index             index page\n"
            "  combined          combined report (--name L: fleet list)\n"
            "  race-summary      race summary (--race N)\n"
@@ -137,7 +141,7 @@ const char* CliUsage()
            "  userdata          user data report (--total, --name L, --settings S, --header TEXT)\n"
            "  properties        report properties (--total: with every active fleet)\n"
            "  portsmouth        Portsmouth report\n"
-           "  compute           compute finishes of race --race N and save it\n"
+           "  compute           compute finishes of race --race N; writes the ranking records into the race file\n"
            "  import FILE...    import registrations from .evt, .ref and .csv files\n"
            "                    (--fleet X, --name G: default fleet and group; --columns LIST)\n"
            "  custom-registration, custom-race, custom-series\n"
@@ -151,6 +155,7 @@ const char* CliUsage()
            "  --total           the \"Total ...\" form of a report\n"
            "  --settings S      user-data report settings (default 3TTTTT)\n"
            "  --header TEXT     user-data report header\n"
-           "  --quiet           do not print message texts\n"
-           "  --columns LIST    CSV import: field names of columns A, B, ... (skip: not imported)\n";
+           "  --quiet           do not print message texts (errors are always printed)\n"
+           "  --columns LIST    CSV import: field names of columns A, B, ... (skip: not imported)\n"
+           "  --help, -h        print this usage\n";
 }

@@ -19,6 +19,7 @@ struct CliOptions {
     std::string header;                  // --header, user-data report header
     bool quiet = false;                  // --quiet
     std::optional<std::string> columns;  // --columns, CSV import column names
+    bool help = false;                   // --help or -h: the usage, nothing else
 };
 
 // Parses the arguments after the program name. On a usage error returns false

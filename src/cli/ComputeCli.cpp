@@ -11,8 +11,7 @@ int CliCompute(CliContext& ctx)
 {
     CRaceDoc race(ctx.doc, ctx.options.race);
     if (!(ctx.doc.raceStatus[ctx.options.race].state & kRaceExists)) {
-        std::fprintf(ctx.err, "wendax-cli: race file %s does not exist\n",
-                     ctx.doc.RaceFilePath(ctx.options.race).c_str());
+        std::fprintf(ctx.err, "wendax: race file %s does not exist\n", ctx.doc.RaceFilePath(ctx.options.race).c_str());
         return 1;
     }
     ComputeFinishes::Run(race, ctx.doc);

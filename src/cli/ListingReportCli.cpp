@@ -23,7 +23,7 @@ ReportArgs ArgsOf(const CliContext& ctx)
 int Finish(CliContext& ctx, int status)
 {
     if (status == kReportBadArgument && ctx.options.name)
-        std::fprintf(ctx.err, "wendax-cli: no fleet list named %s\n", ctx.options.name->c_str());
+        std::fprintf(ctx.err, "wendax: no fleet list named %s\n", ctx.options.name->c_str());
     return status;
 }
 

@@ -22,7 +22,7 @@ int CliSeries(CliContext& ctx)
     int fleet = ctx.options.fleet - '@';
     const evtControl* slot = ctx.doc.Slot(fleet);
     if (!slot || !(slot->flags & kSlotDefined)) {
-        std::fprintf(ctx.err, "wendax-cli: fleet %c is not defined\n", ctx.options.fleet);
+        std::fprintf(ctx.err, "wendax: fleet %c is not defined\n", ctx.options.fleet);
         return 2;
     }
     return Exit(ReportSeriesFleet(ctx.doc, fleet, &ctx.pages));
@@ -50,7 +50,7 @@ int CliCombined(CliContext& ctx)
 {
     if (!ctx.options.name) return Exit(ReportCombined(ctx.doc, &ctx.pages));
     int status = Exit(ReportCombinedList(ctx.doc, Name(ctx), &ctx.pages));
-    if (status == 2) std::fprintf(ctx.err, "wendax-cli: no fleet list named %s\n", ctx.options.name->c_str());
+    if (status == 2) std::fprintf(ctx.err, "wendax: no fleet list named %s\n", ctx.options.name->c_str());
     return status;
 }
 

@@ -159,7 +159,7 @@ TEST(Cli, AnEventFileThatCannotBeReadExitsWithOne)
     EXPECT_FALSE(FileExists(dir.File("out.evt")));
     CliRun quiet = RunBinary({dir.File("none.evt"), "series", "--quiet"});
     EXPECT_EQ(quiet.status, 1);
-    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.err, r.err);  // quiet never hides an error
 }
 
 TEST(Cli, SaveWritesTheEventFile)
@@ -184,7 +184,11 @@ TEST(Cli, MessagesGoToStderrUnlessQuiet)
         dir.Write("odd.evt", "ConTrol;Bogus;;x;\r\nConTrol;Other;A;y;\r\n" + std::string(600, 'z') + "\r\n");
     CliRun r = RunDirect({ev, "save", dir.File("out.evt")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "wendax: Bogus\nwendax: Other\nwendax: Input line too long\n");
+    // the long line is said once, with where it is; saving asks first (the default answer saves)
+    EXPECT_EQ(r.err, "wendax: Bogus\nwendax: Other\nwendax: Input line too long (" + ev +
+                         ", line 3)\nwendax: Some lines of " + ev +
+                         " were too long and were read as several lines; saving writes them that way.\n"
+                         "Save anyway?\n");
     CliRun q = RunDirect({ev, "save", dir.File("out2.evt"), "--quiet"});
     EXPECT_EQ(q.status, 0);
     EXPECT_EQ(q.err, "");

@@ -140,7 +140,7 @@ TEST_F(RegistrationDialogsTest, ManagerAddsFindsSortsAndDeletesWithCountsKept)
         s.fleets = "A";
         s.skipper = "Fay";
     });
-    QueueState<BoatRegState>({}, false);
+    QueueState<BoatRegState>(std::function<void(BoatRegState&)>(), false);
     manager.AddBoats();
     EXPECT_EQ(doc.registrations.GetCount(), 6);
     EXPECT_EQ(Count(1), 3);

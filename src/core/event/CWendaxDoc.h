@@ -14,6 +14,7 @@
 #include <ctime>
 #include <istream>
 #include <string>
+#include <string_view>
 
 // One user-defined registration field.
 struct UserFieldDef {
@@ -35,6 +36,10 @@ struct RaceStatus {
 };
 
 enum : int { kRaceOpenable = 0x1, kRaceExists = 0x4 };
+
+// The race title as the race status keeps it: at most as many characters as fit in one
+// field of the status line after the status bits and their comma ("255,").
+inline std::string RaceStatusText(std::string_view title) { return std::string(title.substr(0, 123)); }
 
 class CWendaxDoc : public Document {
 public:
@@ -102,6 +107,8 @@ public:
     evtControl control[27];
     UserFieldDef userFields[5];
     SRecord userDataRest;
+    // Reading split lines that were too long: saving asks first.
+    bool linesSplit = false;
     int regSortType = 0;
     std::string optionFlags = kDefaultOptionFlags;
     std::string refFileName;
@@ -125,8 +132,21 @@ public:
     char OptionAt(int pos) const { return pos < static_cast<int>(optionFlags.size()) ? optionFlags[pos] : '.'; }
     void SetOptionFlag(EventOption pos, char c);
     bool ExtendedScoring() const { return OptionFlag(EventOption::ExtendedScoring) != 'F'; }
+    // A scoring line of the multi-row form was read: extended scoring stays on after the
+    // whole file is read, whatever an Options line later in the file says.
+    void ExtendedScoringRead()
+    {
+        if (!ExtendedScoring()) SetOptionFlag(EventOption::ExtendedScoring, 'T');
+        m_extendedScoringRead = true;
+    }
 
 private:
+    // Begins and ends the reading of the control lines of one file.
+    void BeginControlLines();
+    void EndControlLines();
+
+    bool m_extendedScoringRead = false;
+    int m_userFieldsRead = 0;  // user field definitions read from the UserData lines of this file
     int m_regCursor = 0;
     std::string m_activeFleets;
     std::string m_baseName;

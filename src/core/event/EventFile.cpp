@@ -1,6 +1,7 @@
 // Reading and writing the event file of a CWendaxDoc.
 #include "event/CWendaxDoc.h"
 #include "event/LineReader.h"
+#include "event/OpenTarget.h"
 #include "event/RegField.h"
 #include "platform/NativePath.h"
 #include "platform/Prompter.h"
@@ -73,15 +74,32 @@ bool CWendaxDoc::ReadFile(const std::string& path)
         ShowError("Unable to open the event file " + path);
         return false;
     }
+    // A file of binary data (a picture, an archive) is no event: refused once, nothing read.
+    if (HoldsBinaryData(path)) {
+        ShowError(path + " is not a Wendax event file: it holds binary data.");
+        return false;
+    }
     SetPathName(path);
     Read(in, path);
     return true;
 }
 
+void CWendaxDoc::BeginControlLines()
+{
+    m_extendedScoringRead = false;
+    m_userFieldsRead = 0;
+}
+
+void CWendaxDoc::EndControlLines()
+{
+    if (m_extendedScoringRead && !ExtendedScoring()) SetOptionFlag(EventOption::ExtendedScoring, 'T');
+}
+
 void CWendaxDoc::Read(std::istream& in, const std::string& path)
 {
     m_baseName = BaseOf(path);
-    LineReader reader(in, 512, true);
+    BeginControlLines();
+    LineReader reader(in, 512, true, path);
     std::string line;
     while (reader.Next(line)) {
         const char* text = line.c_str();
@@ -94,6 +112,11 @@ void CWendaxDoc::Read(std::istream& in, const std::string& path)
         registrations.Add(rec);
         CountRegistration(RegGet(*rec, kRegFleet), +1);
     }
+    EndControlLines();
+    linesSplit = reader.SplitLines();
+    // Every written file has the event's Options line, which gives slot 0 its own options:
+    // a file read without one reads back the same.
+    control[0].flags |= kSlotOwnOptions;
     CheckRaceFiles();
     RebuildActiveFleets();
 }
@@ -125,7 +148,7 @@ void CWendaxDoc::ControlDispatch(const char* text)
         if (r.HasValue(2)) regSortType = static_cast<int>(StrToL(r.Get(2)));
         if (const char* flags = r.Field(4)) {
             size_t n = std::min(optionFlags.size(), std::strlen(flags));
-            if (n > 0) optionFlags.replace(0, n - 1, flags, n - 1);
+            optionFlags.replace(0, n, flags, n);
         }
         if (r.HasValue(5)) regSortType = static_cast<int>(StrToL(r.Get(5)));
         if (r.HasValue(6)) refFileName = r.Get(6);
@@ -138,18 +161,20 @@ void CWendaxDoc::ControlDispatch(const char* text)
         if (r.HasValue(0)) phrfA = std::strtod(r.Get(0), nullptr);
         if (r.HasValue(1)) phrfB = std::strtod(r.Get(1), nullptr);
     } else if (srec::EqualsNoCase(key, "FleetList")) {
-        fleetLists.Parse(rest, false);
+        fleetLists.Parse(rest, true);
     } else if (srec::EqualsNoCase(key, "FromList")) {
         fromList.Parse(rest, true);
     } else if (srec::EqualsNoCase(key, "Divisions")) {
         divisionNames.Parse(rest, true);
     } else if (srec::EqualsNoCase(key, "UserData")) {
-        userDataRest.Parse(rest, false);
-        for (UserFieldDef& def : userFields) {
-            if (userDataRest.IsEmpty()) break;
-            ReadUserField(def, userDataRest.GetStr(0));
-            userDataRest.Remove(0);
-        }
+        // The first five fields over all UserData lines of the file define the user
+        // fields; the fields after them are kept as they are.
+        if (m_userFieldsRead == 0) userDataRest.RemoveAll();
+        SRecord fields(rest);
+        int i = 0;
+        for (; i < fields.GetCount() && m_userFieldsRead < 5; ++i, ++m_userFieldsRead)
+            ReadUserField(userFields[m_userFieldsRead], fields.GetStr(i));
+        for (; i < fields.GetCount(); ++i) userDataRest.Add(fields.Get(i));
     } else if (srec::EqualsNoCase(key, "RaceStat")) {
         long long race = srec::AtoI(second.c_str());
         SRecord r(rest);
@@ -159,11 +184,13 @@ void CWendaxDoc::ControlDispatch(const char* text)
             const char* field = r.Get(i);
             char* end = nullptr;
             long bits = std::strtol(field, &end, 0);
+            // The character after the number separates it from the title; without a number
+            // the whole field is the title.
             if (!end) end = const_cast<char*>(field);
-            if (*end) ++end;
+            else if (end != field && *end) ++end;
             st.state |= kRaceExists;
             st.statusBits = static_cast<uint8_t>(bits);
-            st.text = end;
+            st.text = RaceStatusText(end);
         }
     } else if (!control[0].ReadLine(key.c_str(), rest, *this)) {
         ShowMessage(key);
@@ -178,44 +205,47 @@ std::string CWendaxDoc::WriteText(const std::string& path)
     SRecord::AppendField(out, control[0].nameOptions.c_str());
     char hex[32];
     std::snprintf(hex, sizeof hex, "%#X", static_cast<unsigned>(regSortType));
-    out += ";;" + optionFlags + ";" + hex + ";";
+    out += ";;";
+    SRecord::AppendField(out, optionFlags.c_str());
+    out += std::string(hex) + ";";
     SRecord::AppendField(out, refFileName.c_str());
     out += "\r\n";
 
     for (int s = 0; s <= 26; ++s)
-        if (control[s].flags & kSlotDefined) control[s].WriteLines(out, s, *this);
+        // The event's settings are in force without a title line too.
+        if (s == 0 || (control[s].flags & kSlotDefined)) control[s].WriteLines(out, s, *this);
 
-    if (!fleetLists.IsEmpty()) {
-        out += "ConTrol;FleetList;;";
-        fleetLists.Join(out);
-        out += "\r\n";
-    }
+    if (!fleetLists.IsEmpty()) AppendChunkedLines(out, "ConTrol;FleetList;;", fleetLists);
     if (!fromList.IsEmpty()) AppendChunkedLines(out, "ConTrol;FromList;;", fromList);
     if (!divisionNames.IsEmpty()) AppendChunkedLines(out, "ConTrol;Divisions;;", divisionNames);
 
-    out += "ConTrol;UserData;;";
+    // Five definitions (empty when not in use), then the kept fields; long lists go on
+    // further lines.
+    SRecord userData;
     bool anyInUse = false;
-    for (const UserFieldDef& def : userFields) {
-        if (def.InUse()) {
-            anyInUse = true;
-            SRecord::AppendField(out, UserFieldText(def).c_str());
-        } else {
-            out += ';';
-        }
+    for (int i = 0; i < 5; ++i) {
+        if (!userFields[i].InUse()) continue;
+        anyInUse = true;
+        userData.Set(i, UserFieldText(userFields[i]));
     }
-    if (anyInUse) userDataRest.Join(out);
-    out += "\r\n";
+    if (anyInUse) {
+        while (userData.GetCount() < 5) userData.Add("");
+        for (int i = 0; i < userDataRest.GetCount(); ++i) userData.Add(userDataRest.Get(i));
+    } else {
+        userData.Set(4, "");
+    }
+    AppendChunkedLines(out, "ConTrol;UserData;;", userData);
 
     for (const SRecord* r : customReports) {
         if (!r) continue;
         out += "ConTrol;CustomRpt;;";
-        r->Join(out);
+        JoinLine(*r, out);
         out += "\r\n";
     }
     for (const SRecord* r : portsmouth) {
         if (!r) continue;
         out += "ConTrol;PortsMouth;;";
-        r->Join(out);
+        JoinLine(*r, out);
         out += "\r\n";
     }
 
@@ -249,6 +279,13 @@ std::string CWendaxDoc::WriteText(const std::string& path)
 
 bool CWendaxDoc::SaveFile(const std::string& path)
 {
+    if (linesSplit) {
+        const std::string read = PathName().empty() ? path : PathName();
+        std::string question = "Some lines of " + read +
+                               " were too long and were read as several lines; saving writes them that way.\n"
+                               "Save anyway?";
+        if (ShowMessage(question, MsgButtons::YesNo, MsgIcon::Warning) != MsgAnswer::Yes) return false;
+    }
     const std::string oldBase = m_baseName;
     const std::string text = WriteText(path);
     std::string error;
@@ -259,6 +296,7 @@ bool CWendaxDoc::SaveFile(const std::string& path)
     }
     SetPathName(path);
     SetModified(false);
+    linesSplit = false;
     return true;
 }
 
@@ -268,6 +306,7 @@ bool CWendaxDoc::CopyControlFrom(const std::string& path)
     std::FILE* f = OpenFile(path, "rb");
     if (!f) return false;
     char buf[510];
+    BeginControlLines();
     while (std::fgets(buf, sizeof buf, f)) {
         size_t n = std::strlen(buf);
         if (n > 0 && buf[n - 1] == '\n') buf[--n] = 0;
@@ -276,5 +315,6 @@ bool CWendaxDoc::CopyControlFrom(const std::string& path)
         ControlDispatch(buf + 8);
     }
     std::fclose(f);
+    EndControlLines();
     return true;
 }

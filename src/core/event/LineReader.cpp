@@ -19,11 +19,26 @@ bool LineReader::Next(std::string& line)
             return any;
         }
         any = true;
-        if (c == '\n') return true;
+        if (c == '\n') {
+            ++m_lineNumber;
+            return true;
+        }
+        // Carriage returns are dropped and do not count: a line written with CR LF reads
+        // back whole up to the limit.
+        if (c == '\r') continue;
         ++count;
-        if (c != '\r') line.push_back(static_cast<char>(c));
+        line.push_back(static_cast<char>(c));
         if (count >= m_maxBytes) {
-            if (m_warn) ShowMessage("Input line too long");
+            if (m_firstSplitLine == 0) {
+                m_firstSplitLine = m_lineNumber;
+                if (m_warn) {
+                    Message m;
+                    m.text = "Input line too long";
+                    m.detail =
+                        (m_source.empty() ? std::string() : m_source + ", ") + "line " + std::to_string(m_lineNumber);
+                    CurrentPrompter().Show(m);
+                }
+            }
             return true;
         }
     }
@@ -37,17 +52,19 @@ bool StartsWithNoCase(const char* text, const char* prefix)
     return true;
 }
 
-int JoinLine(const SRecord& rec, std::string& out, int first, int limit)
+int JoinLine(const SRecord& rec, std::string& out, int first, int limit, bool quoteControl)
 {
-    if (first != 0 || rec.GetCount() == 0 || rec.Get(0)[0] != '#') return rec.Join(out, first, limit);
+    if (first < 0) first = 0;
+    const char* lead = first < rec.GetCount() ? rec.Get(first) : "";
+    if (lead[0] != '#' && !(quoteControl && srec::EqualsNoCase(lead, "ConTrol"))) return rec.Join(out, first, limit);
     out += '"';
-    for (const char* p = rec.Get(0); *p; ++p) {
+    for (const char* p = lead; *p; ++p) {
         if (*p == '"') out += '"';
         out += *p;
     }
     out += "\";";
     if (limit > 0 && static_cast<int>(out.size()) > limit) return 1;
-    return 1 + rec.Join(out, 1, limit);
+    return 1 + rec.Join(out, first + 1, limit);
 }
 
 void AppendChunkedLines(std::string& out, const std::string& prefix, const SRecord& rec)
@@ -55,7 +72,7 @@ void AppendChunkedLines(std::string& out, const std::string& prefix, const SReco
     int first = 0;
     do {
         std::string line = prefix;
-        int n = rec.Join(line, first, 200);
+        int n = JoinLine(rec, line, first, kChunkLimit);
         out += line;
         out += "\r\n";
         if (n <= 0) break;

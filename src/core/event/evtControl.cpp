@@ -74,7 +74,7 @@ bool evtControl::ReadLine(const char* key, const char* fields, CWendaxDoc& doc)
                 e.drops = static_cast<int16_t>(srec::AtoI(r.GetStr(2, s + 1).c_str()));
                 e.dropPattern = std::string(r.Get(s + 6));
             }
-            doc.SetOptionFlag(EventOption::ExtendedScoring, 'T');
+            doc.ExtendedScoringRead();
         } else {
             const char* text = r.Get(0);
             char* end = nullptr;
@@ -82,7 +82,7 @@ bool evtControl::ReadLine(const char* key, const char* fields, CWendaxDoc& doc)
             score[1].method = score[2].method = static_cast<uint8_t>(method);
             if (end && std::isalpha(static_cast<unsigned char>(*end))) {
                 score[0].method = QualificationOfLetter(*end);
-                doc.SetOptionFlag(EventOption::ExtendedScoring, 'T');
+                doc.ExtendedScoringRead();
             }
             for (int s = 1; s <= 2; ++s) {
                 score[s].param = static_cast<uint8_t>(srec::AtoI(r.Get(1)));
@@ -111,7 +111,9 @@ bool evtControl::ReadLine(const char* key, const char* fields, CWendaxDoc& doc)
     }
     if (srec::EqualsNoCase(k, "ScoreCode")) {
         flags |= kSlotOwnCodes;
-        scoreCodes = std::make_unique<scoreTab>(fields);
+        // A long list is written on several lines: each adds its entries.
+        if (scoreCodes) scoreCodes->AddText(fields);
+        else scoreCodes = std::make_unique<scoreTab>(fields);
         return true;
     }
     if (srec::EqualsNoCase(k, "Group")) {
@@ -146,10 +148,12 @@ void evtControl::WriteLines(std::string& out, int slot, const CWendaxDoc& doc) c
     char buf[128];
     if (title) {
         std::string line = "ConTrol;Title;" + prefixEnd;
-        title->Join(line);
+        JoinLine(*title, line);
         out += line + "\r\n";
     }
-    if (flags & kSlotOwnOptions) {
+    // The event's options are in its own Options line; an event without a title line
+    // does not repeat them.
+    if ((flags & kSlotOwnOptions) && (slot != 0 || (flags & kSlotDefined))) {
         std::string line = "ConTrol;Options;" + prefixEnd;
         line += std::to_string(eventType) + ";";
         SRecord::AppendField(line, nameOptions.c_str());
@@ -188,8 +192,17 @@ void evtControl::WriteLines(std::string& out, int slot, const CWendaxDoc& doc) c
         out += line + "\r\n";
     }
     if (scoreCodes && scoreCodes->GetCount() > 0) {
-        std::string line = "ConTrol;ScoreCode;" + prefixEnd;
-        scoreCodes->Format(line);
+        // Entries are added while the line is short; a long list goes on further lines.
+        const std::string prefix = "ConTrol;ScoreCode;" + prefixEnd;
+        std::string line = prefix;
+        for (int i = 0; i < scoreCodes->GetCount(); ++i) {
+            if (line.size() > prefix.size() + kChunkLimit) {
+                out += line + "\r\n";
+                line = prefix;
+            }
+            scoreCodes->Entry(i).Write(line);
+            line += ';';
+        }
         out += line + "\r\n";
     }
     if ((flags & kSlotOwnGroups) && groups) AppendChunkedLines(out, "ConTrol;Group;" + prefixEnd, *groups);
@@ -200,7 +213,7 @@ void evtControl::WriteLines(std::string& out, int slot, const CWendaxDoc& doc) c
     }
     if ((flags & kSlotOwnReport) && reportControl) {
         std::string line = "ConTrol;Report;" + prefixEnd;
-        reportControl->Join(line);
+        JoinLine(*reportControl, line);
         out += line + "\r\n";
     }
 }

@@ -78,6 +78,9 @@ bool RecordingPrompter::Saw(const std::string& text) const
 
 MsgAnswer StreamPrompter::Show(const Message& m)
 {
-    if (!m_quiet) std::fprintf(m_out, "wendax: %s\n", m.text.c_str());
+    // Quiet hides the messages, never an error (a file that cannot be read or written).
+    if (m_quiet && m.icon != MsgIcon::Error) return DefaultAnswer(m);
+    if (m.detail.empty()) std::fprintf(m_out, "wendax: %s\n", m.text.c_str());
+    else std::fprintf(m_out, "wendax: %s (%s)\n", m.text.c_str(), m.detail.c_str());
     return DefaultAnswer(m);
 }

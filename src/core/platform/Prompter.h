@@ -20,6 +20,9 @@ struct Message {
     // The button a plain Enter chooses; unset means the first button of the kind.
     int defaultButton = 0;  // index into the buttons of the kind: 0 first, 1 second, 2 third
     std::string caption;    // empty: the program's name
+    // Where the message comes from ("file, line 3"): the command line prints it after the
+    // text; a message box shows the text alone.
+    std::string detail;
 };
 
 // The answer a kind's button at `index` stands for.

@@ -22,6 +22,17 @@ bool FleetMatches(const SRecord& change, const char* fleet)
     return !*cf || !*fleet || srec::EqualsNoCase(cf, fleet);
 }
 
+// The text after "ConTrol;" of a line is one ControlLine takes (a continuation, the race
+// title or a check-in list), not a record.
+bool TakenAsControl(const char* text)
+{
+    if (text[0] == '+' && text[1] == ';') return true;
+    if (text[0] == ';' || text[0] == '@') return true;
+    SRecord r(text[0] && text[1] ? text + 2 : "");
+    if (r.Equals("Title", 0)) return true;
+    return r.Equals("CheckIn", 0) && text[0] >= 'A' && text[0] <= 'Z';
+}
+
 }  // namespace
 
 CRaceDoc::CRaceDoc(CWendaxDoc* event) : m_event(event) {}
@@ -49,7 +60,8 @@ bool CRaceDoc::RemoveIfEmpty()
 // Sets the event's race status text of this race.
 void CRaceDoc::SetRaceText(const char* text)
 {
-    if (m_event && raceNumber >= 1 && raceNumber <= 99) m_event->raceStatus[raceNumber].text = text ? text : "";
+    if (m_event && raceNumber >= 1 && raceNumber <= 99)
+        m_event->raceStatus[raceNumber].text = RaceStatusText(text ? text : "");
 }
 
 bool CRaceDoc::OpenFile(const std::string& path)
@@ -70,7 +82,7 @@ void CRaceDoc::Read(std::istream& in, bool archive)
 {
     // The framework's archive reads 512 bytes a line and warns; the direct reading
     // takes 511 characters at a time and reads the rest as a further line.
-    LineReader reader(in, archive ? 512 : 511, archive);
+    LineReader reader(in, archive ? 512 : 511, archive, PathName());
     std::string line;
     m_lastAdded = nullptr;
     while (reader.Next(line)) {
@@ -105,6 +117,8 @@ bool CRaceDoc::ControlLine(const char* text)
         r->Remove(0);
         SetRaceText(r->Get(0));
         title = std::move(r);
+        // A long title goes on in continuation lines.
+        m_lastAdded = title.get();
         return true;
     }
     if (r->Equals("CheckIn", 0)) {
@@ -121,6 +135,7 @@ bool CRaceDoc::ControlLine(const char* text)
     if (fleet != 0) return false;
     SetRaceText(r->Get(0));
     title = std::move(r);
+    m_lastAdded = title.get();  // never the title just replaced
     return true;
 }
 
@@ -139,11 +154,28 @@ void CRaceDoc::RecordLine(const char* line)
 std::string CRaceDoc::WriteText()
 {
     std::string out;
+    // A record goes on in continuation lines once its line is long.
+    auto appendRecord = [&out](const std::string& head, const SRecord& r) {
+        std::string line = head;
+        // Ranking records begin with "ConTrol" and read back as records; one that the
+        // reader would take for a control line gets its first field quoted.
+        int done = JoinLine(r, line, 0, kChunkLimit, false);
+        if (head.empty() && StartsWithNoCase(line.c_str(), "ConTrol;") && TakenAsControl(line.c_str() + 8)) {
+            line.clear();
+            done = JoinLine(r, line, 0, kChunkLimit, true);
+        }
+        out += line + "\r\n";
+        while (done > 0 && done < r.GetCount()) {
+            line = "ConTrol;+;";
+            int n = JoinLine(r, line, done, kChunkLimit);
+            if (n <= 0) break;
+            done += n;
+            out += line + "\r\n";
+        }
+    };
     if (title) {
         SetRaceText(title->Get(0));
-        out += "ConTrol;;Title;";
-        title->Join(out);
-        out += "\r\n";
+        appendRecord("ConTrol;;Title;", *title);
     }
     for (int f = 0; f <= 26; ++f) {
         if (!checkIn[f]) continue;
@@ -152,18 +184,20 @@ std::string CRaceDoc::WriteText()
         prefix += ";CheckIn;";
         AppendChunkedLines(out, prefix, *checkIn[f]);
     }
-    for (const auto& r : records) {
+    for (int i = 0; i < GetCount(); ++i) {
+        const SRecord* r = records[i].get();
         if (!r || r->GetCount() == 0) continue;
-        std::string line;
-        int done = JoinLine(*r, line, 0, 200);
-        out += line + "\r\n";
-        while (done > 0 && done < r->GetCount()) {
-            line = "ConTrol;+;";
-            int n = r->Join(line, done, 200);
-            if (n <= 0) break;
-            done += n;
-            out += line + "\r\n";
+        // A record after the changes whose first field is "CHANGE" is quoted, so that it
+        // is not read back as a change.
+        if (i >= changeCount && r->Equals("CHANGE", 0)) {
+            SRecord rest(*r);
+            std::string head = "\"" + rest.GetStr(0) + "\";";
+            rest.Remove(0);
+            if (rest.GetCount() == 0) out += head + "\r\n";
+            else appendRecord(head, rest);
+            continue;
         }
+        appendRecord("", *r);
     }
     return out;
 }

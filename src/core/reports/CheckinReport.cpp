@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/RegField.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
 
@@ -53,20 +54,20 @@ int checkinGrid(RptFile& w, int fleet)
     doc.ResetRegistrations();
     while (SRecord* r = all ? doc.NextActiveRegistration(true) : doc.NextFleetRegistration(fleet)) {
         std::string attribute = RptFile::extraAttribute(*r);
-        std::string group = RegStr(*r, kRegRptGroup);
+        std::string group = rpt::HtmlAttr(RegStr(*r, kRegRptGroup));
         if (at(ReportOption::Stripes) == 'G' && !group.empty()) {
             if (attribute.empty()) attribute = " class=\"" + group + "\"";
             else attribute.insert(attribute.size() - 1, " " + group);
         }
-        std::string text = RegGet(*r, RegField::Boat);
+        std::string text = rpt::Html(RegGet(*r, RegField::Boat));
         int span = 1;
         const char* boat = RegGet(*r, kRegBoatName);
         if (at(ReportOption::BoatName) == 'T' && *boat) {
-            text += " = \"" + std::string(boat) + "\"";
+            text += " = \"" + rpt::Html(boat) + "\"";
             if (columns > 4) ++span;
         }
         if (at(ReportOption::UserDefined) == 'T') {
-            text += " " + std::string(RegGet(*r, RegField::People));
+            text += " " + rpt::Html(RegGet(*r, RegField::People));
             if (columns > 4) ++span;
         }
         counter += span - 1;

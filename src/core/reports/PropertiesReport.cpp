@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "reports/ReportCommand.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
 #include "scoring/scoreTab.h"
@@ -137,16 +138,16 @@ void OptionalInformation(RptFile& w, const CWendaxDoc& doc)
     const std::string& e = doc.optionFlags;
     Section(w, false, "Optional Information Tab");
     std::string types = FlagGroup(e, kControlTypesFirst, kDisplayFirst - 1);
-    w.write(Format("<tr><td></td><td>Control Types</td><td colspan=2>%s</td></tr>\n", types.c_str()));
+    w.write(Format("<tr><td></td><td>Control Types</td><td colspan=2>%s</td></tr>\n", rpt::Html(types).c_str()));
     FlagRows(w, types, kControlTypeNames, " + Fleet ");
     std::string fields = FlagGroup(e, 0, kControlTypesFirst - 1);
-    w.write(Format("<tr><td></td><td>Optional Fields</td><td colspan=2>%s</td></tr>\n", fields.c_str()));
+    w.write(Format("<tr><td></td><td>Optional Fields</td><td colspan=2>%s</td></tr>\n", rpt::Html(fields).c_str()));
     FlagRows(w, fields, kOptionalFieldNames, " + Required ");
     if (!doc.refFileName.empty())
-        w.write(
-            Format("<tr><td></td><td>Reference File Name</td><td colspan=2>%s</td></tr>\n", doc.refFileName.c_str()));
+        w.write(Format("<tr><td></td><td>Reference File Name</td><td colspan=2>%s</td></tr>\n",
+                       rpt::Html(doc.refFileName).c_str()));
     std::string display = FlagGroup(e, kDisplayFirst, kEventOptionRoom);
-    w.write(Format("<tr><td></td><td>Display Control</td><td>%s</td></tr>\n", display.c_str()));
+    w.write(Format("<tr><td></td><td>Display Control</td><td>%s</td></tr>\n", rpt::Html(display).c_str()));
     for (size_t i = 0; i < display.size(); ++i)
         if (display[i] == 'T') w.write(Format("<tr><td colspan=3></td><td>%s</td></tr>\n", kDisplayNames[i]));
 }
@@ -170,7 +171,7 @@ void ScoringSection(RptFile& w, const CWendaxDoc& doc, const evtControl& s)
             w.write(Format("<tr><td></td><td></td><td colspan=2> - Series Race Files = %d thru %d</td></tr>",
                            s.firstRace, s.lastRace));
         if (row.dropPattern && !row.dropPattern->empty())
-            w.write("<tr><td></td><td>Drop Pattern</td><td colspan=2>" + *row.dropPattern + "</td></tr>\n");
+            w.write("<tr><td></td><td>Drop Pattern</td><td colspan=2>" + rpt::Html(*row.dropPattern) + "</td></tr>\n");
         else if (row.drops >= 0)
             w.write(Format("<tr><td></td><td>Race Scores Dropped</td><td>%d</td></tr>", row.drops));
         else w.write(Format("<tr><td></td><td>Max Races Scored</td><td>%d</td></tr>", -row.drops));
@@ -189,7 +190,7 @@ void ReportControlSection(RptFile& w, const evtControl& s)
         }
         char f = options[static_cast<int>(ReportOption::Format)];
         const char* formatName = f >= '0' && f <= '3' ? kFormatNames[k][f - '0'] : "err";
-        w.write(Format("<td>%s</td><td>%s</td></tr>\n", options, formatName));
+        w.write(Format("<td>%s</td><td>%s</td></tr>\n", rpt::Html(options).c_str(), formatName));
         optionListing(w, options);
     }
 }
@@ -204,8 +205,8 @@ void twoColumnList(RptFile& w, const SRecord* record)
         if (i % 2 == 0) w.write("<tr>");
         std::string name = record->GetStr(i, 1);
         std::string description = record->GetStr(i, 2);
-        w.write("<td style='width:50%'>" + (name.empty() ? std::string("<s>Null</s>") : name));
-        if (!description.empty()) w.write(" = " + description);
+        w.write("<td style='width:50%'>" + (name.empty() ? std::string("<s>Null</s>") : rpt::Html(name)));
+        if (!description.empty()) w.write(" = " + rpt::Html(description));
         w.write("</td>");
         if (i % 2 == 1) w.write("</tr>\n");
     }
@@ -217,8 +218,8 @@ void scoreCodeRows(RptFile& w, const scoreTab& codes)
 {
     for (int i = 0; i < codes.GetCount(); ++i) {
         const ScoreCode& c = codes.Entry(i);
-        w.write(
-            Format("<tr><td></td><td>%s</td><td>%s</td><td>%s</td></tr>\n", c.code, c.formula.c_str(), c.name.c_str()));
+        w.write(Format("<tr><td></td><td>%s</td><td>%s</td><td>%s</td></tr>\n", rpt::Html(c.code).c_str(),
+                       rpt::Html(c.formula).c_str(), rpt::Html(c.name).c_str()));
         if (c.flags == 0) continue;
         w.write(Format("<tr><td></td><td></td><td> - Flags = %#2x</td><td>", static_cast<unsigned>(c.flags)));
         if (c.flags & 1) w.write("Not Entered ");
@@ -258,8 +259,8 @@ void portsmouthTable(RptFile& w)
     w.write("</thead><tbody>\n");
     for (const SRecord* e : w.doc().portsmouth) {
         if (!e) continue;
-        w.write("<tr><td>" + std::string(e->Get(1)) + "</td><td>" + e->Get(0) + "</td>");
-        for (int k = 1; k <= 5; ++k) w.write("<td>" + e->GetStr(2, k) + "</td>");
+        w.write("<tr><td>" + rpt::Html(e->Get(1)) + "</td><td>" + rpt::Html(e->Get(0)) + "</td>");
+        for (int k = 1; k <= 5; ++k) w.write("<td>" + rpt::Html(e->GetStr(2, k)) + "</td>");
         w.write("</tr>\n");
     }
     w.write("</tbody></table>\n");
@@ -274,8 +275,10 @@ void propertiesBlock(RptFile& w, int fleet)
     bool isEvent = fleet == 0;
     auto e = [&doc](EventOption option) { return doc.OptionFlag(option); };
 
-    if (isEvent) w.write("<h3>Event " + std::string(event.TitleField(kTitleBase)) + "</h3>");
-    else w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), s.TitleField(kTitleBase)));
+    if (isEvent) w.write("<h3>Event " + rpt::Html(event.TitleField(kTitleBase)) + "</h3>");
+    else
+        w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet),
+                       rpt::Html(s.TitleField(kTitleBase)).c_str()));
     w.openTable("main");
     w.write("<tr><th style='width:1em'>&nbsp;</th><th>Data Field</th>\n");
     w.write("<th>Value</th><th>Translation</th></tr>\n");
@@ -290,7 +293,7 @@ void propertiesBlock(RptFile& w, int fleet)
             // A missing character shows as nothing (it would end the text otherwise).
             std::string c = i < s.nameOptions.size() ? s.nameOptions.substr(i, 1) : "";
             w.write("<tr><td></td>");
-            w.write(Format("<td>%s</td><td>%s</td><td>%s</td>", labels[i], c.c_str(), meanings[i]));
+            w.write(Format("<td>%s</td><td>%s</td><td>%s</td>", labels[i], rpt::Html(c).c_str(), meanings[i]));
             w.write("</tr>\n");
         }
     }
@@ -331,8 +334,9 @@ void propertiesBlock(RptFile& w, int fleet)
             Section(w, false, "User Defined Data Tab");
             for (const UserFieldDef& d : doc.userFields) {
                 if (d.kind == '\0' || d.kind == ' ') continue;
-                w.write("<tr><td></td><td>" + d.name + "</td>");
-                w.write(Format("<td>%c %d</td><td>%s</td></tr>\n", d.kind, d.size, UserKindName(d.kind)));
+                w.write("<tr><td></td><td>" + rpt::Html(d.name) + "</td>");
+                w.write(Format("<td>%s %d</td><td>%s</td></tr>\n", rpt::Html(std::string(1, d.kind)).c_str(), d.size,
+                               UserKindName(d.kind)));
             }
         }
         if (doc.fromList.GetCount() > 0)

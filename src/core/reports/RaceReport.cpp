@@ -54,7 +54,7 @@ void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int s
 {
     std::string id =
         start.HasValue(rrec::kStartRaceId) ? start.GetStr(rrec::kStartRaceId) : rpt::Format("start_%d", startNumber);
-    w.write(rpt::Format("<h4 id=\"%s\">Start Race - %s</h4>\n", id.c_str(), id.c_str()));
+    w.write(rpt::Format("<h4 id=\"%s\">Start Race - %s</h4>\n", rpt::HtmlAttr(id).c_str(), rpt::Html(id).c_str()));
     if (divisions) {
         std::string digits = start.GetStr(rrec::kFleetField, 2).substr(0, 10);
         std::string names;
@@ -63,11 +63,12 @@ void StartHeading(RptFile& w, const CWendaxDoc& doc, const SRecord& start, int s
             if (!names.empty()) names += " + ";
             names += doc.divisionNames.GetStr(d - '1', 1);
         }
-        w.write("<h5>Starting Divisions = " + names + "</h5>");
+        w.write("<h5>Starting Divisions = " + rpt::Html(names) + "</h5>");
     }
     if (start.HasValue(rrec::kStartEntries))
-        w.write(rpt::Format("<h5>%s boats entered</h5>\n", start.Get(rrec::kStartEntries)));
-    if (start.HasValue(rrec::kStartComment)) w.write(rpt::Format("<h5>%s</h5>", start.Get(rrec::kStartComment)));
+        w.write(rpt::Format("<h5>%s boats entered</h5>\n", rpt::Html(start.Get(rrec::kStartEntries)).c_str()));
+    if (start.HasValue(rrec::kStartComment))
+        w.write(rpt::Format("<h5>%s</h5>", rpt::Html(start.Get(rrec::kStartComment)).c_str()));
 }
 
 }  // namespace
@@ -178,9 +179,10 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         }
         w.startGroup(&reg);
 
-        std::string sail = recorded;
+        std::string sail = rpt::Html(recorded);
         if (!srec::EqualsNoCase(effective, recorded))
-            sail = rpt::Format("%s <span class=\"glyph\">=&#187;</span> %s", recorded, effective.c_str());
+            sail =
+                rpt::Format("%s <span class=\"glyph\">=&#187;</span> %s", sail.c_str(), rpt::Html(effective).c_str());
 
         int position = place;
         if (divisions) {
@@ -192,12 +194,12 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         }
         w.write(rpt::Format("<tr class=\"%s\"><td>%1.0d</td><td>%s</td>\n", rowClass, position, sail.c_str()));
         if (divisions) w.write(w.divisionCell(RegStr(reg, kRegFleetLetters).c_str()));
-        if (groupColumn) w.write(rpt::Format("<td>%s</td>", RegStr(reg, kRegRptGroup).c_str()));
+        if (groupColumn) w.write("<td>" + rpt::Html(RegStr(reg, kRegRptGroup)) + "</td>");
         if (timeColumn) {
             w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 1).c_str(), &previousTime));
             if (portsmouth) {
                 w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 2).c_str()));
-                w.write("<td>" + RegStr(reg, kRegBoatType) + "</td>");
+                w.write("<td>" + rpt::Html(RegStr(reg, kRegBoatType)) + "</td>");
             }
         }
         const char* skipper = race.TodaysSkipper(i);
@@ -205,9 +207,11 @@ int raceReport(RptFile& w, CRaceDoc& race, int fleet, int top, const char* group
         std::string registered = RegStr(reg, kRegSkipper);
         if (!skipper || !*skipper) skipper = registered.c_str();
         std::string entrant = w.entrantText(reg, skipper);
-        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(), rec.Get(rrec::kFinishStatus)));
+        w.write(rpt::Format("<td>%s</td><td>%s</td></tr>\n", entrant.c_str(),
+                            rpt::Html(rec.Get(rrec::kFinishStatus)).c_str()));
         if (rec.HasValue(rrec::kFinishComment))
-            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n", rec.Get(rrec::kFinishComment)));
+            w.write(rpt::Format("<tr><td>&nbsp;</td><td colspan=\"3\">%s</td></tr>\n",
+                                rpt::Html(rec.Get(rrec::kFinishComment)).c_str()));
 
         int earlier = table.marks[found];
         table.marks[found] = placeCount > 0 ? placeCount : -1;
@@ -234,8 +238,9 @@ void notRecordedList(RptFile& w, const RaceRegistrations& table)
         }
         bool first = listed % 2 == 0;
         const char* attr = IsExtraRegistration(reg) ? " class=extra" : "";
-        w.write(rpt::Format("%s<td%s>%s</td><td%s>%s</td>%s\n", first ? "<tr>" : " ", attr, RegGet(reg, RegField::Boat),
-                            attr, RegStr(reg, kRegSkipper).c_str(), first ? "" : "</tr>"));
+        w.write(rpt::Format("%s<td%s>%s</td><td%s>%s</td>%s\n", first ? "<tr>" : " ", attr,
+                            rpt::Html(RegGet(reg, RegField::Boat)).c_str(), attr,
+                            rpt::Html(RegStr(reg, kRegSkipper)).c_str(), first ? "" : "</tr>"));
         ++listed;
     }
     if (listed > 0) w.write("</table>\n");
@@ -266,7 +271,8 @@ void raceSummary(RptFile& w, CRaceDoc& race)
     int previousStart = 0;
     auto commentRow = [&](const SRecord& rec, int field) {
         if (rec.HasValue(field))
-            w.write(rpt::Format("<tr><td></td><td colspan=\"%d\">%s</td></tr>\n", span, rec.Get(field)));
+            w.write(
+                rpt::Format("<tr><td></td><td colspan=\"%d\">%s</td></tr>\n", span, rpt::Html(rec.Get(field)).c_str()));
     };
 
     for (int i = race.changeCount; i < race.GetCount(); ++i) {
@@ -318,7 +324,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
 
         const SRecord* reg = found >= 0 ? table.regs[found] : nullptr;
         const char* attr = !reg ? " class=\"error\"" : IsExtraRegistration(*reg) ? " class=\"extra\"" : "";
-        w.write(rpt::Format("<tr%s><td>%s</td>", attr, recorded));
+        w.write(rpt::Format("<tr%s><td>%s</td>", attr, rpt::Html(recorded).c_str()));
         if (timeColumn) w.write(w.timeCell(rec.GetStr(rrec::kFinishTimes, 1).c_str()));
         if (!reg) {
             w.write(rpt::Format("<td colspan=\"%d\">Unknown Boat</td></tr>\n", columns));
@@ -335,7 +341,7 @@ void raceSummary(RptFile& w, CRaceDoc& race)
                 continue;
             }
             if (rec.HasValue(rrec::kFinishStatus))
-                w.write(rpt::Format("<td%s>%s</td>", cellAttr, rec.Get(rrec::kFinishStatus)));
+                w.write(rpt::Format("<td%s>%s</td>", cellAttr, rpt::Html(rec.Get(rrec::kFinishStatus)).c_str()));
             else w.write(rpt::Format("<td%s>%d</td>", cellAttr, ++counters[c]));
         }
         w.write("</tr>\n");

@@ -3,6 +3,7 @@
 #include "event/CWendaxDoc.h"
 #include "event/FleetSettings.h"
 #include "event/RegField.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 #include "reports/reportOptions.h"
 
@@ -14,7 +15,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
+// A cell of text from data.
+std::string Cell(const std::string& text) { return "<td>" + rpt::Html(text) + "</td>"; }
+
+// An address: its stored line breaks become "<br>".
+std::string AddressHtml(const char* address) { return Replace(rpt::Html(address), "\x06\x06", "<br>"); }
 
 // The columns switched on by a registration option string.
 struct RegColumns {
@@ -31,7 +36,7 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     if (c.divisions) w.write("<th>Start<br>Division</th>");
     if (c.group) w.write("<th>Rpt.<br>Group</th>");
     if (c.boat) w.write("<th>Boat Name</th>");
-    if (c.user1) w.write("<th>" + doc.userFields[0].name + "</th>");
+    if (c.user1) w.write("<th>" + rpt::Html(doc.userFields[0].name) + "</th>");
     w.write("<th>Skipper</th>");
     if (c.from) w.write("<th>From</th>");
     if (c.address) w.write("<th>Address</th>");
@@ -42,22 +47,22 @@ void OneLineHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
 void OneLineEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const SRecord& r)
 {
     w.startGroup(&r);
-    std::string sails = Replace(RegGet(r, RegField::Boat), ",", "<br>");
-    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, RegGet(r, kRegFleet))) + Cell(sails));
-    else w.write("<tr>" + Cell(sails));
+    std::string sails = "<td>" + Replace(rpt::Html(RegGet(r, RegField::Boat)), ",", "<br>") + "</td>";
+    if (c.all) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, RegGet(r, kRegFleet))) + sails);
+    else w.write("<tr>" + sails);
     if (c.divisions) w.write(w.divisionCell(RegGet(r, kRegFleet)));
     if (c.group) w.write(Cell(RegStr(r, kRegRptGroup)));
-    if (c.boat) w.write("<td><i>" + std::string(RegGet(r, kRegBoatName)) + "</i></td>");
+    if (c.boat) w.write("<td><i>" + rpt::Html(RegGet(r, kRegBoatName)) + "</i></td>");
     if (c.user1) userFieldCells(w, 0, RegStr(r, RegUser(1)));
     w.write(Cell(RegStr(r, kRegSkipper)));  // the column is headed "Skipper": the crew stays off this line
     if (c.from) w.write(Cell(RegGet(r, kRegFrom)));
-    if (c.address) w.write(Cell(Replace(RegGet(r, kRegAddress), "\x06\x06", "<br>")));
+    if (c.address) w.write("<td>" + AddressHtml(RegGet(r, kRegAddress)) + "</td>");
     if (c.phone || c.mail) {
         std::string phone = RegGet(r, kRegPhone), mail = RegGet(r, kRegEMail);
         w.write("<td>");
-        if (c.phone) w.write(phone);
+        if (c.phone) w.write(rpt::Html(phone));
         if (c.phone && !phone.empty() && !mail.empty()) w.write("<br>");
-        if (c.mail) w.write(mail);
+        if (c.mail) w.write(rpt::Html(mail));
         w.write("</td>");
     }
     w.write("</tr>\n");
@@ -79,7 +84,8 @@ void MultiRowHeading(RptFile& w, const CWendaxDoc& doc, const RegColumns& c)
     if (c.divisions) w.write("<th>Division</th>");
     else if (c.all) w.write("<th></th>");
     w.write(c.boat ? "<th>Boat Name</th>" : "<th></th>");
-    if (c.group || c.user) w.write(c.user1 ? "<th>" + doc.userFields[0].name + "</th>" : std::string("<th></th>"));
+    if (c.group || c.user)
+        w.write(c.user1 ? "<th>" + rpt::Html(doc.userFields[0].name) + "</th>" : std::string("<th></th>"));
     if ((c.from || c.phone) && c.mail) w.write(c.from && c.phone ? "<th colspan=2>E-mail</th>" : "<th>E-mail</th>");
     w.write("</tr>\n");
 }
@@ -90,8 +96,8 @@ void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const
     if (c.all || c.divisions) w.write("<tr>" + Cell(FleetBaseOfRegistration(doc, RegGet(r, kRegFleet))));
     else w.write("<tr>");
     // "Skipper / Crew" spans both rows: the crew goes on a line of its own.
-    std::string people = RegStr(r, kRegSkipper);
-    if (std::string crew = RegStr(r, kRegCrewRest); !crew.empty()) people += "<br>" + crew;
+    std::string people = rpt::Html(RegStr(r, kRegSkipper));
+    if (std::string crew = RegStr(r, kRegCrewRest); !crew.empty()) people += "<br>" + rpt::Html(crew);
     w.write(Cell(RegGet(r, RegField::Boat)) + "<td rowspan=2>" + people + "</td>");
     if (c.group) w.write(Cell(RegStr(r, kRegRptGroup)));
     else if (c.user) w.write("<td></td>");
@@ -101,17 +107,17 @@ void MultiRowEntry(RptFile& w, const CWendaxDoc& doc, const RegColumns& c, const
     } else if (c.mail) {
         w.write(Cell(RegGet(r, kRegEMail)));
     }
-    if (c.address) w.write("<td rowspan=2>" + Replace(RegGet(r, kRegAddress), "\x06\x06", "<br>") + "</td>");
+    if (c.address) w.write("<td rowspan=2>" + AddressHtml(RegGet(r, kRegAddress)) + "</td>");
     w.write("</tr>\n<tr>");
     if (c.divisions) w.write(w.divisionCell(RegGet(r, kRegFleet)));
     else if (c.all) w.write("<td></td>");
-    w.write(c.boat ? "<td><i>" + std::string(RegGet(r, kRegBoatName)) + "</i></td>" : std::string("<td></td>"));
+    w.write(c.boat ? "<td><i>" + rpt::Html(RegGet(r, kRegBoatName)) + "</i></td>" : std::string("<td></td>"));
     if (c.group || c.user) {
         if (c.user1) userFieldCells(w, 0, RegStr(r, RegUser(1)));
         else w.write("<td></td>");
     }
     if ((c.from || c.phone) && c.mail)
-        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + std::string(RegGet(r, kRegEMail)) + "</td>");
+        w.write((c.from && c.phone ? "<td colspan=2>" : "<td>") + rpt::Html(RegGet(r, kRegEMail)) + "</td>");
     w.write("</tr>\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "event/evtControl.h"
 #include "platform/TimeText.h"
+#include "reports/ReportText.h"
 
 #include <cstring>
 
@@ -18,7 +19,7 @@ void Element(std::string& out, const char* tag, const char* text)
     out += '<';
     out += tag;
     out += '>';
-    out += text;
+    out += rpt::Html(text);
     out += "</";
     out += tag;
     out += ">\n";
@@ -67,7 +68,7 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
         if (!line.empty() && line.back() == '\n') line.pop_back();
 
         if (line == "#TITLE#") {
-            out += "<title>" + data.title + "</title>\n";
+            out += "<title>" + rpt::Html(data.title) + "</title>\n";
         } else if (line.rfind("#LOGO#", 0) == 0) {
             if (kind == 0) continue;
             char c = data.logoOption ? data.logoOption(kind) : 0;
@@ -77,7 +78,7 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
             else continue;
             std::string rest = piece.substr(6);
             size_t hash = rest.find('#');
-            if (hash != std::string::npos) rest.replace(hash, 1, TitleField(chosen, kTitleBase));
+            if (hash != std::string::npos) rest.replace(hash, 1, rpt::HtmlAttr(TitleField(chosen, kTitleBase)));
             out += rest;
         } else if (line == "#HEADER1#") {
             Element(out, "h1", TitleField(data.eventTitle, kTitleLine1));
@@ -89,8 +90,8 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
             const char* t = TitleField(fleet, kTitleLine1);
             if (*t) {
                 const char* base = TitleField(fleet, kTitleBase);
-                out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
-                out += t;
+                out += *base ? "<h3 id='" + rpt::HtmlAttr(base) + "'>" : std::string("<h3>");
+                out += rpt::Html(t);
                 out += "</h3>\n";
             }
         } else if (line == "#HEADER4#") {
@@ -138,7 +139,8 @@ void ReportTemplate::InlineLine(std::string& out, const std::string& line, const
     for (const Inline& p : table) {
         size_t n = std::strlen(p.name);
         if (std::strncmp(rest, p.name, n) == 0) {
-            out += p.value();
+            // A placeholder may stand inside an attribute of the template: quotes are escaped too.
+            out += rpt::HtmlAttr(p.value());
             out += rest + n;
             return;
         }

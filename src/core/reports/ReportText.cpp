@@ -3,6 +3,7 @@
 #include "event/CWendaxDoc.h"
 #include "records/SRecord.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 
@@ -58,6 +59,70 @@ std::string MembersBeforeDivider(const std::string& s)
 {
     size_t end = s.find_first_of("-=");
     return end == std::string::npos ? s : s.substr(0, end);
+}
+
+}  // namespace rpt
+
+namespace rpt {
+
+namespace {
+
+// Length of the line break markup at the start of `text`, 0 when there is none.
+size_t LineBreakAt(std::string_view text)
+{
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (std::string_view form : {"<br>", "<br/>", "<br />"}) {
+        if (text.size() < form.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < form.size() && same; ++i) same = lower(text[i]) == form[i];
+        if (same) return form.size();
+    }
+    return 0;
+}
+
+void Escape(std::string& out, std::string_view text, bool attribute)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        switch (c) {
+        case '<': {
+            size_t n = attribute ? 0 : LineBreakAt(text.substr(i));
+            if (n > 0) {
+                out.append(text.substr(i, n));
+                i += n - 1;
+            } else {
+                out += "&lt;";
+            }
+            break;
+        }
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'':
+            if (attribute) out += "&#39;";
+            else out += c;
+            break;
+        default: out += c; break;
+        }
+    }
+}
+
+}  // namespace
+
+std::string Html(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    Escape(out, text, false);
+    return out;
+}
+
+std::string HtmlAttr(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    Escape(out, text, true);
+    return out;
 }
 
 }  // namespace rpt

@@ -3,6 +3,7 @@
 // string, and the fleet settings that decide how a fleet's reports look.
 
 #include <string>
+#include <string_view>
 
 class CWendaxDoc;
 
@@ -28,5 +29,17 @@ bool SameNoCase(const std::string& a, const std::string& b);
 
 // The text of `s` up to its first '-' or '='.
 std::string MembersBeforeDivider(const std::string& s);
+
+}  // namespace rpt
+
+namespace rpt {
+
+// Text from data as HTML text: '<', '>', '&' and '"' become entities. The one piece of markup
+// the data format itself uses, a line break "<br>" (any case, also "<br/>" and "<br />"), stays.
+std::string Html(std::string_view text);
+
+// Text from data inside a single- or double-quoted attribute value: as Html, and ''' too,
+// and no line break markup.
+std::string HtmlAttr(std::string_view text);
 
 }  // namespace rpt

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
 #include "reports/DefaultTemplate.h"
+#include "reports/ReportText.h"
 #include "reports/SafePageName.h"
 #include "reports/reportOptions.h"
 
@@ -176,26 +177,26 @@ void RptFile::writeFleetHeader(const SRecord* titleRecord)
     const char* line1 = titleRecord->Get(kTitleLine1);
     if (*line1) {
         const char* base = titleRecord->Get(kTitleBase);
-        m_out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
-        m_out += line1;
+        m_out += *base ? "<h3 id='" + rpt::HtmlAttr(base) + "'>" : std::string("<h3>");
+        m_out += rpt::Html(line1);
         m_out += "</h3>\n";
     }
     const char* line2 = titleRecord->Get(kTitleLine2);
-    if (*line2) m_out += "<h4>" + std::string(line2) + "</h4>\n";
+    if (*line2) m_out += "<h4>" + rpt::Html(line2) + "</h4>\n";
 }
 
 void RptFile::writeFooterLine(const SRecord* titleRecord)
 {
     if (titleRecord && *titleRecord->Get(kTitleFooter))
-        m_out += "<h4>" + std::string(titleRecord->Get(kTitleFooter)) + "</h4>\n";
+        m_out += "<h4>" + rpt::Html(titleRecord->Get(kTitleFooter)) + "</h4>\n";
 }
 
 void RptFile::writeHeading(int level, const std::string& text, const char* extra, const char* id)
 {
     setMark();
     std::string lv = std::to_string(level);
-    if (id) m_out += "<h" + lv + " id=\"" + id + "\">" + text + " ";
-    else m_out += "<h" + lv + ">" + text + " ";
+    if (id) m_out += "<h" + lv + " id=\"" + rpt::HtmlAttr(id) + "\">" + rpt::Html(text) + " ";
+    else m_out += "<h" + lv + ">" + rpt::Html(text) + " ";
     if (extra) m_out += extra;
     m_out += "</h" + lv + ">\n";
 }
@@ -235,7 +236,7 @@ int RptFile::startGroup(const SRecord* record, const char* extraClasses)
     char stripe = m_hasOptions ? option(ReportOption::Stripes) : 0;
     if (stripe == '1') add("fixed");
     else if (stripe >= '2' && stripe <= '4') add("z" + std::to_string(m_table % (stripe - '0')));
-    else if ((stripe == 'G' || stripe == 'g') && record) add(RegStr(*record, kRegRptGroup));
+    else if ((stripe == 'G' || stripe == 'g') && record) add(rpt::HtmlAttr(RegStr(*record, kRegRptGroup)));
     if (record && IsExtraRegistration(*record)) add("extra");
     if (extraClasses) add(extraClasses);
     m_out += classes.empty() ? std::string("<tbody>\n") : "<tbody class='" + classes + "'>\n";
@@ -257,13 +258,13 @@ const std::string& RptFile::entrantText(const SRecord& registration, const char*
     const char* boat = RegGet(registration, kRegBoatName);
     if (option(ReportOption::BoatName) != 'F' && *boat) {
         m_scratch += "<i>";
-        m_scratch += boat;
+        m_scratch += rpt::Html(boat);
         m_scratch += "</i> <span class=\"glyph\">&#171;&#187;</span> ";
     }
-    m_scratch += skipperText ? skipperText : RegGet(registration, RegField::People);
+    m_scratch += rpt::Html(skipperText ? skipperText : RegGet(registration, RegField::People));
     if (option(ReportOption::FromClub) == 'T') {
         m_scratch += " <span class=\"glyph\">@</span> ";
-        m_scratch += RegGet(registration, kRegFrom);
+        m_scratch += rpt::Html(RegGet(registration, kRegFrom));
     }
     return m_scratch;
 }
@@ -307,7 +308,8 @@ const std::string& RptFile::divisionCell(const char* fleetField)
         m_scratch = "<td>Invalid</td>";
     } else {
         int d = last - '1';
-        if (m_doc.divisionNames.GetCount() > d) m_scratch = "<td>" + m_doc.divisionNames.GetStr(d, 1) + "</td>";
+        if (m_doc.divisionNames.GetCount() > d)
+            m_scratch = "<td>" + rpt::Html(m_doc.divisionNames.GetStr(d, 1)) + "</td>";
         else m_scratch = "<td>" + std::to_string(d) + "</td>";
     }
     return m_scratch;

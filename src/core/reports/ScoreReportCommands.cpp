@@ -61,8 +61,8 @@ ReportStatus FilteredPage(CWendaxDoc& doc, const std::string& value, bool byGrou
     std::string name = !value.empty() ? value : (byGroup ? "NULL" : "Unknown");
     if (!w.openReport(name)) return kReportWriteFailed;
     w.writeHead(0, kKindSeries);
-    w.write(std::string(byGroup ? "<h3>Scores for Boats in Group '" : "<h3>Scores for Boats From '") + value +
-            "'</h3>");
+    w.write(std::string(byGroup ? "<h3>Scores for Boats in Group '" : "<h3>Scores for Boats From '") +
+            rpt::Html(value) + "'</h3>");
     for (int f : ActiveFleets(doc)) {
         w.writeFleetSection(f, kKindSeries);
         auto s = Score(doc, f, races);

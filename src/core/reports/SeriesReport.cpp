@@ -55,7 +55,7 @@ void WriteBoat(RptFile& w, seriesScore& s, const Layout& lay, int position)
     std::string rowClass = s.Classes(0);
     bool oneRow = lay.format == '0' || lay.format == '1';
     std::string mark = oneRow ? s.Classes(1) : std::string();
-    std::string sail = RegStr(reg, kRegSailNum);
+    std::string sail = rpt::Html(RegStr(reg, kRegSailNum));
     w.write(rpt::Format("<tr class=\"%s\"><th>%d%s</th><td>%6g</td><td>%s</td>\n", rowClass.c_str(), position,
                         mark.c_str(), static_cast<double>(s.Total()), sail.c_str()));
     if (lay.division) w.write(w.divisionCell(RegStr(reg, kRegFleetLetters).c_str()));
@@ -63,7 +63,7 @@ void WriteBoat(RptFile& w, seriesScore& s, const Layout& lay, int position)
         const char* fleetField = RegGet(reg, kRegFleet);
         const char* comma = std::strchr(fleetField, ',');
         if (!comma) w.write("<td></td>");
-        else w.write(rpt::Format("<td>%s</td>", comma + 1));
+        else w.write("<td>" + rpt::Html(comma + 1) + "</td>");
     }
     // The skipper is the first part of field 3; the crew after its comma is not shown.
     std::string skipper = RegStr(reg, kRegSkipper);
@@ -134,7 +134,7 @@ int seriesReport(RptFile& w, seriesScore* series, int top, const char* group, co
 
     if (written > 0 && !s.comments.empty() && lay.format != '0') {
         w.write("Notes &amp; Errors:<ol class=\"comments\">\n");
-        for (const std::string& c : s.comments) w.write(rpt::Format("<li>%s</li>\n", c.c_str()));
+        for (const std::string& c : s.comments) w.write("<li>" + rpt::Html(c) + "</li>\n");
         w.write("</ol>\n");
     }
     if (w.option(ReportOption::StartRecord) == 'T') startsReport(w, s.raceHeaders);
@@ -167,15 +167,15 @@ int startsReport(RptFile& w, const std::vector<SRecord>& headers, const char* op
             std::string direction = h.GetStr(rrec::kStartWind, 2);
             wind = strength.empty() ? direction : direction + "  at Bn=" + strength;
         }
-        w.write("<tr><td>" + race + "</td><td>" + time + "</td><td>" + entries + "</td><td>" + course + "</td><td>" +
-                wind + "</td></tr>\n");
+        w.write("<tr><td>" + rpt::Html(race) + "</td><td>" + rpt::Html(time) + "</td><td>" + rpt::Html(entries) +
+                "</td><td>" + rpt::Html(course) + "</td><td>" + rpt::Html(wind) + "</td></tr>\n");
         for (int i = 7; i < h.GetCount(); ++i) {
             const char* msg = h.Field(i);
             if (!msg || !*msg) continue;
             const char* cls = StartsWith(msg, "Warning:") ? " class=\"warning\""
                               : StartsWith(msg, "ERROR:") ? " class=\"error\""
                                                           : "";
-            w.write(std::string("<tr><td>&nbsp;</td><td colspan=\"4\"") + cls + ">" + msg + "</td></tr>\n");
+            w.write(std::string("<tr><td>&nbsp;</td><td colspan=\"4\"") + cls + ">" + rpt::Html(msg) + "</td></tr>\n");
         }
         ++index;
     }

@@ -3,13 +3,14 @@
 #include "event/CWendaxDoc.h"
 #include "event/RegField.h"
 #include "reports/RegistrationReport.h"
+#include "reports/ReportText.h"
 #include "reports/RptFile.h"
 
 namespace {
 
 bool IsChoiceField(const UserFieldDef& d) { return d.kind == 'B' || d.kind == 'R'; }
 
-std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
+std::string Cell(const std::string& text) { return "<td>" + rpt::Html(text) + "</td>"; }
 
 }  // namespace
 
@@ -33,16 +34,16 @@ void userDataTable(RptFile& w, int fleet, const char* settings)
     w.write("<th rowspan=\"2\">Skipper</th>");
     for (int i : columns) {
         const UserFieldDef& d = doc.userFields[i];
-        if (IsChoiceField(d)) w.write("<th colspan=\"" + std::to_string(d.size) + "\">" + d.name + "</th>");
-        else w.write("<th>" + d.name + "</th>");
+        if (IsChoiceField(d)) w.write("<th colspan=\"" + std::to_string(d.size) + "\">" + rpt::Html(d.name) + "</th>");
+        else w.write("<th>" + rpt::Html(d.name) + "</th>");
     }
     w.write("</tr>\n<tr>");
     for (int i : columns) {
         const UserFieldDef& d = doc.userFields[i];
         if (IsChoiceField(d)) {
-            for (int j = 0; j < d.size; ++j) w.write("<th>" + std::string(srec::Subfield(d.control, j + 1)) + "</th>");
+            for (int j = 0; j < d.size; ++j) w.write("<th>" + rpt::Html(srec::Subfield(d.control, j + 1)) + "</th>");
         } else {
-            w.write("<th>" + d.control + "</th>");
+            w.write("<th>" + rpt::Html(d.control) + "</th>");
         }
     }
     w.write("</tr>\n");
@@ -104,7 +105,7 @@ int ReportUserData(CWendaxDoc& doc, const ReportArgs& args, std::vector<std::str
     RptFile w(doc);
     if (!w.openReport(args.total || byList ? "tmprpt" : "userdef")) return kReportWriteFailed;
     w.writeHead(0, 0);
-    if (!args.userDataHeader.empty()) w.write("<h2>" + args.userDataHeader + "</h2>");
+    if (!args.userDataHeader.empty()) w.write("<h2>" + rpt::Html(args.userDataHeader) + "</h2>");
     if (args.total) {
         userDataTable(w, 0, settings);
     } else if (byList) {

@@ -10,9 +10,10 @@ namespace {
 // The opening tag of a link; page links name the page as the writer stores it.
 std::string LinkOpen(const std::string& target, int linkMode)
 {
-    if (linkMode < 0) return rpt::Format("<a href=\"#%s\">", target.c_str());
-    if (linkMode == 0) return rpt::Format("<a href=\"%s.htm\">", SafePageName(target).c_str());
-    return rpt::Format("<a href=\"%s.htm\">", SafePageName(rpt::Format("%s_%02d", target.c_str(), linkMode)).c_str());
+    if (linkMode < 0) return rpt::Format("<a href=\"#%s\">", rpt::HtmlAttr(target).c_str());
+    if (linkMode == 0) return rpt::Format("<a href=\"%s.htm\">", rpt::HtmlAttr(SafePageName(target)).c_str());
+    std::string page = SafePageName(rpt::Format("%s_%02d", target.c_str(), linkMode));
+    return rpt::Format("<a href=\"%s.htm\">", rpt::HtmlAttr(page).c_str());
 }
 
 void CountCell(RptFile& w, char letter)
@@ -37,7 +38,7 @@ void fleetLink(RptFile& w, char letter, int linkMode)
     int fleet = letter - '@';
     w.write(LinkOpen(rpt::FleetBase(doc, fleet), linkMode));
     const evtControl* slot = doc.Slot(fleet);
-    w.write(slot ? slot->TitleField(kTitleLine1) : "");
+    w.write(rpt::Html(slot ? slot->TitleField(kTitleLine1) : ""));
     w.write("</a>");
 }
 
@@ -80,7 +81,7 @@ void nameLink(RptFile& w, const std::string& name, int linkMode, const char* tex
         return;
     }
     w.write(LinkOpen(name, linkMode));
-    w.write(text ? std::string(text) : name);
+    w.write(rpt::Html(text ? std::string(text) : name));
     w.write("</a>");
 }
 

@@ -32,6 +32,30 @@ const char* ParseNumber(const char* p, float& value)
     return end;
 }
 
+// A class name as the first subfield: its commas are escaped with a backslash. A
+// backslash at its end would escape the separator and is not written.
+std::string EscapedClassName(std::string name)
+{
+    while (!name.empty() && name.back() == '\\') name.pop_back();
+    std::string out;
+    for (char c : name) {
+        if (c == ',') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string UnescapedClassName(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == ',') continue;
+        out += text[i];
+    }
+    while (!out.empty() && out.back() == '\\') out.pop_back();
+    return out;
+}
+
 }  // namespace
 
 int HandicapData::Read(const char* field5, SRtable* table)
@@ -46,12 +70,13 @@ int HandicapData::Read(const char* field5, SRtable* table)
     std::string t(field5 ? field5 : "");
     if (t.empty() || t.size() > static_cast<size_t>(kMaxFieldText)) return 0;
 
-    size_t comma = t.find(',');
-    if (comma == std::string::npos) {
-        className = t;
+    size_t after = srec::AfterComma(t, 1);
+    if (after == std::string::npos) {
+        className = UnescapedClassName(t);
         return 1;
     }
-    className = t.substr(0, comma);
+    size_t comma = after - 1;
+    className = UnescapedClassName(t.substr(0, comma));
 
     const char* rating = t.c_str() + comma + 1;
     char* end = nullptr;
@@ -76,16 +101,27 @@ int HandicapData::Write(std::string& out) const
 {
     out.clear();
     if (napyCode.empty() && phrf == 0) return 0;
-    out = className;
-    out += ',';
-    if (phrf != 0) out += std::to_string(phrf);
-    out += ',';
+    std::string rest = ",";
+    if (phrf != 0) rest += std::to_string(phrf);
+    rest += ',';
     if (!napyCode.empty()) {
-        out += napyCode;
+        rest += napyCode;
         if (!fromReference) {
-            out += ',';
-            out += NumbersText();
+            rest += ',';
+            rest += NumbersText();
         }
+    }
+    // The field is read back only when it is not too long: the class name gives way.
+    std::string name = className;
+    out = EscapedClassName(name) + rest;
+    while (out.size() > static_cast<size_t>(kMaxFieldText) && !name.empty()) {
+        name.pop_back();
+        out = EscapedClassName(name) + rest;
+    }
+    // A code so long that the field cannot be read back is not written.
+    if (out.size() > static_cast<size_t>(kMaxFieldText)) {
+        out.clear();
+        return 0;
     }
     return 1;
 }
@@ -160,7 +196,15 @@ bool HandicapData::SaveAsReference(SRtable& table)
 {
     if (napyCode.empty()) return false;
     std::string text = NumbersText();
-    SRecord* entry = FindReference(table, napyCode);
+    // Only the code field names the entry to overwrite: a class name equal to the code does not.
+    SRecord* entry = nullptr;
+    for (SRecord* e : table) {
+        if (!e) continue;
+        const std::string codes = e->GetStr(0);
+        for (int k = 1; !entry && srec::AfterComma(codes, k - 1) != std::string::npos; ++k)
+            if (srec::EqualsNoCase(srec::Subfield(codes, k), napyCode)) entry = e;
+        if (entry) break;
+    }
     if (entry) {
         entry->Set(1, className);
         entry->Set(2, text);

@@ -19,7 +19,8 @@ int DropPatternCount(const char* pattern, int n)
         if (*end == 0) return count;
         if (*end == '=') {
             const char* q = end + 1;
-            count = static_cast<int>(std::strtol(q, &end, 10));
+            long given = std::strtol(q, &end, 10);
+            count = given < 0 ? 0 : given > 9999 ? 9999 : static_cast<int>(given);
             if (*end == 0) return count;
             p = end + 1;  // the character after the count is skipped
         } else {
@@ -34,5 +35,6 @@ int DiscardCount(const ScoreEntry& row, int c)
     if (d == 0 && row.dropPattern && !row.dropPattern->empty()) d = DropPatternCount(row.dropPattern->c_str(), c);
     if (d < 0) d = c + d;
     if (d >= c) d = c - 1;
-    return d;
+    // More races to score than were sailed discards none.
+    return d < 0 ? 0 : d;
 }

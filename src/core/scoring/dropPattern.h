@@ -9,5 +9,6 @@ struct ScoreEntry;
 int DropPatternCount(const char* pattern, int n);
 
 // The number of races a scoring row discards from c columns: its drops, else its drop
-// pattern's count; a negative value -N (N races to score) discards c - N; never c or more.
+// pattern's count; a negative value -N (N races to score) discards c - N; never c or more,
+// never fewer than none.
 int DiscardCount(const ScoreEntry& row, int c);

@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cfloat>
@@ -122,7 +123,7 @@ bool ScoreCode::Read(const char* text)
 {
     *this = ScoreCode();
     std::string t(text ? text : "");
-    if (t.size() > 255) t.resize(255);
+    if (t.size() > kMaxText) t.resize(kMaxText);
     size_t open = t.find('(');
     if (open == std::string::npos) return false;
     std::string code = t.substr(0, open);
@@ -141,11 +142,25 @@ bool ScoreCode::Read(const char* text)
     size_t comma = tail.find(',');
     if (comma == std::string::npos) {
         formula = tail;
+        FitWrittenForm();
         return true;
     }
     formula = tail.substr(0, comma);
-    flags = static_cast<int>(std::strtol(tail.c_str() + comma + 1, nullptr, 0));
+    // The flags are written in hexadecimal (a "0x" prefix is accepted too).
+    flags = static_cast<int>(std::strtol(tail.c_str() + comma + 1, nullptr, 16));
+    FitWrittenForm();
     return true;
+}
+
+void ScoreCode::FitWrittenForm()
+{
+    // The written form pads the code and adds the flags: keep it within what Read takes.
+    std::string written;
+    Write(written);
+    size_t over = written.size() > kMaxText ? written.size() - kMaxText : 0;
+    size_t cut = std::min(over, formula.size());
+    formula.resize(formula.size() - cut);
+    name.resize(name.size() - std::min(over - cut, name.size()));
 }
 
 void ScoreCode::Write(std::string& out) const
@@ -166,23 +181,25 @@ void ScoreCode::Write(std::string& out) const
 void scoreTab::AddText(const char* listText)
 {
     std::string t(listText ? listText : "");
+    std::string refused;  // the first entry that is not a score code
+    auto add = [this, &refused](const std::string& text) {
+        if (text.empty() || text[0] == '\n') return;
+        ScoreCode c;
+        if (c.Read(text.c_str())) m_codes.push_back(c);
+        else if (refused.empty()) refused = text;
+    };
     size_t start = 0;
     for (;;) {
         size_t semi = t.find(';', start);
         if (semi == std::string::npos) {
-            std::string last = t.substr(start);
-            if (!last.empty() && last[0] != '\n') {
-                ScoreCode c;
-                c.Read(last.c_str());
-                m_codes.push_back(c);
-            }
+            add(t.substr(start));
             break;
         }
-        ScoreCode c;
-        c.Read(t.substr(start, semi - start).c_str());
-        m_codes.push_back(c);
+        add(t.substr(start, semi - start));
         start = semi + 1;
     }
+    // An entry without "(" or with a code of more than three characters is left out, once said.
+    if (!refused.empty()) ShowMessage("Score code entry left out: " + refused);
 }
 
 void scoreTab::AppendCopy(const scoreTab& other)

@@ -16,8 +16,11 @@ struct ScoreCode {
     bool IsBlank() const { return code[0] == 0; }
     // Reads the text form "DNF(Did Not Finish)E+1,0"; returns false (entry left blank) when it has none.
     bool Read(const char* text);
+    static constexpr size_t kMaxText = 255;  // characters of an entry that Read takes
     // Appends the text form "%3s(%s)%s,%x" (without the list's ';').
     void Write(std::string& out) const;
+    // Shortens the formula, then the name, so that the written form is at most kMaxText long.
+    void FitWrittenForm();
 };
 
 class scoreTab {

@@ -3,6 +3,8 @@
 #include "event/RegField.h"
 #include "scoring/seriesScore.h"
 
+#include "reports/ReportText.h"
+
 #include <cstdio>
 
 namespace {
@@ -61,7 +63,7 @@ const std::string& seriesScore::Cells(int kind)
     if (kind == 0 || kind == 'T') {
         for (int j = 0; j < columns; ++j) {
             if (kind == 0 && j < static_cast<int>(raceIds.size()) && !raceIds[j].empty()) {
-                m_text += "<th>" + raceIds[j] + "</th>";
+                m_text += "<th>" + rpt::Html(raceIds[j]) + "</th>";
             } else {
                 std::snprintf(num, sizeof num, "<th>%d</th>", kind == 0 ? j + 1 : entries[j]);
                 m_text += num;
@@ -81,7 +83,7 @@ const std::string& seriesScore::Cells(int kind)
             AppendNumber(m_text, num);
         } else {
             if (r.code[0]) {
-                m_text += r.code;
+                m_text += rpt::Html(r.code);
             } else if (r.place != 0) {
                 std::snprintf(num, sizeof num, "%3d", r.place);
                 AppendNumber(m_text, num);

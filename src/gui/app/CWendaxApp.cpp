@@ -16,6 +16,7 @@
 #include "event/CWendaxDoc.h"
 #include "event/UpdateHint.h"
 #include "platform/DialogScript.h"
+#include "event/OpenTarget.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
@@ -150,10 +151,10 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     switch (line.kind) {
     case CommandLine::Nothing: break;
     case CommandLine::Invalid: return false;
-    case CommandLine::Open: return m_docs->OpenDocumentFile(line.file) != nullptr;
-    case CommandLine::Screenshot: return line.file.isEmpty() || m_docs->OpenDocumentFile(line.file) != nullptr;
+    case CommandLine::Open: return OpenFile(line.file) != nullptr;
+    case CommandLine::Screenshot: return line.file.isEmpty() || OpenFile(line.file) != nullptr;
     case CommandLine::Print: {
-        Document* doc = m_docs->OpenDocumentFile(line.file);
+        Document* doc = OpenFile(line.file);
         return doc && PrintDocument(*doc);
     }
     }
@@ -281,7 +282,21 @@ void CWendaxApp::OnFileOpen()
         if (!t->GetDocString(DocTemplate::FilterName).isEmpty()) filters << t->GetDocString(DocTemplate::FilterName);
     filters << "All Files (*)";
     const QString path = FileDialog::GetOpenFileName(m_mainFrame.get(), "Open", filters.join(";;"));
-    if (!path.isEmpty()) m_docs->OpenDocumentFile(path);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+Document* CWendaxApp::OpenFile(const QString& path)
+{
+    const OpenTarget target = ClassifyOpenPath(PathFromQ(path));
+    if (target.kind != OpenTarget::Race) return m_docs->OpenDocumentFile(path);
+    // A race file opens in its race window on the event of the same base name.
+    if (!FileExists(target.eventPath)) {
+        ShowMessage(RaceWithoutEventMessage(PathFromQ(path), target.eventPath));
+        return nullptr;
+    }
+    auto* event = static_cast<CWendaxDoc*>(m_docs->OpenDocumentFile(PathToQ(target.eventPath)));
+    if (!event) return nullptr;
+    return OpenRaceEntry(*event, target.race);
 }
 
 void CWendaxApp::OnReportView()
@@ -358,7 +373,7 @@ bool CWendaxApp::OnCommand(int id)
         const int i = id - Cmd::FileMru1;
         if (i < files.size()) {
             const QString path = files[i];
-            if (!m_docs->OpenDocumentFile(path)) {
+            if (!OpenFile(path)) {
                 m_docs->Recent().Remove(path);
                 emit m_docs->RecentFilesChanged();
             }

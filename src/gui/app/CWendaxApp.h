@@ -63,6 +63,9 @@ public:
     CWendaxDoc* OnFileNew();
     CWendaxDoc* OnCopyToNew();
     void OnFileOpen();
+    // Opens a file given by the user: an event file, or a race file in its race window on
+    // the event of the same base name. Null when nothing was opened (said to the user).
+    Document* OpenFile(const QString& path);
     void OnReportView();
     void OnAppAbout();
     // Prints a document's first window; false when nothing could be printed.

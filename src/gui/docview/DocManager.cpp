@@ -146,6 +146,10 @@ bool DocManager::SaveDocument(Document& doc)
     Entry* entry = Find(&doc);
     if (!entry || !entry->tmpl->saveDocument) return false;
     if (doc.PathName().empty()) return SaveDocumentAs(doc);
+    // A document read from a file of another kind (any ending but the type's own) is saved
+    // through Save As: no other file is ever overwritten with it.
+    const QString ext = entry->tmpl->GetDocString(DocTemplate::FilterExt);
+    if (!ext.isEmpty() && !PathToQ(doc.PathName()).endsWith(ext, Qt::CaseInsensitive)) return SaveDocumentAs(doc);
     if (!entry->tmpl->saveDocument(doc, doc.PathName())) return false;
     doc.SetModified(false);
     doc.UpdateAllViews(0);

@@ -84,6 +84,12 @@ protected:
         if (event->type() == QEvent::Resize) SetPageSteps();
         return handled;
     }
+    bool event(QEvent* event) override
+    {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::StyleChange) SetPageSteps();
+        return handled;
+    }
 
 private:
     void SetPageSteps()

@@ -6,6 +6,7 @@
 #include "platform/DialogScript.h"
 #include "platform/FileDialog.h"
 #include "platform/QtConvert.h"
+#include "reports/LocalReportPage.h"
 #include "reports/ReportMail.h"
 #include "reports/ReportViewCommands.h"
 
@@ -37,6 +38,7 @@ void DeletePrinter()
 ReportView::ReportView(CWendaxDoc* doc, QWidget* parent)
     : CView(doc, parent), m_event(doc), m_web(new QWebEngineView(this))
 {
+    LocalReportPage::Install(m_web);
     if (m_event) m_pager = std::make_unique<ReportPager>(m_event->reportPages, m_event->reportIndex);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -245,12 +245,12 @@ TEST(EventFileRead, EventOptionsLine)
     EXPECT_TRUE(doc.control[0].flags & kSlotOwnOptions);
     EXPECT_EQ(doc.regSortType, 0x3210);
     EXPECT_EQ(doc.refFileName, "my");
-    // copied over all but the last character; the text keeps its length
-    EXPECT_EQ(doc.optionFlags, "XXXXXXXXXXXXXXXXXXXXXXXXXXX.");
+    // copied over every character it has; the text keeps its length
+    EXPECT_EQ(doc.optionFlags, "XXXXXXXXXXXXXXXXXXXXXXXXXXXX");
 
     CWendaxDoc shortFlags;
     Load(shortFlags, "ConTrol;Options;;0;;5;;XTB;;\r\n");
-    EXPECT_EQ(shortFlags.optionFlags, "XTT.TTTTTTT.... FFFFFF..F...");
+    EXPECT_EQ(shortFlags.optionFlags, "XTB.TTTTTTT.... FFFFFF..F...");
     EXPECT_EQ(shortFlags.regSortType, 5);
 
     // the sort type and a reference path that needs quoting survive a round trip
@@ -434,7 +434,10 @@ TEST(EventFileRead, LineTooLongIsReportedAndReadOn)
     CWendaxDoc doc;
     std::string longLine(1100, 'x');
     Load(doc, "1;One;A;\r\n" + longLine + "\r\n2;Two;B;\r\n");
-    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Input line too long", "Input line too long"}));
+    // said once for the file, with the first line that was too long for the command line
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Input line too long"}));
+    EXPECT_EQ(prompter.messages[0].detail, "test.evt, line 2");
+    EXPECT_TRUE(doc.linesSplit);
     // 512 + 512 + 76 bytes: three records, then the next line as usual
     EXPECT_EQ(doc.registrations.GetCount(), 5);
     EXPECT_STREQ(doc.registrations.Get(4, 0), "2");
@@ -459,9 +462,15 @@ TEST(EventFileRead, HostileInputGivesAUsableDocument)
 
     std::mt19937 random(42);
     std::string junk;
-    for (int i = 0; i < 200000; ++i) junk.push_back(static_cast<char>(random() & 0xFF));
+    for (int i = 0; i < 200000; ++i) junk.push_back(static_cast<char>(random() % 255 + 1));
     junk += "ConTrol;Title;A;" + std::string(3000, ';') + "\nConTrol;RaceStat;99999999999;1;2;3\n";
     junk += "ConTrol;UserData;;,;,,,,;" + std::string(600, ',') + "\nConTrol;Score;A;99999,-1,x,,;;\n";
+    // a file holding a NUL byte is no event: refused with one message naming it
+    prompter.messages.clear();
+    CWendaxDoc binary;
+    EXPECT_FALSE(binary.ReadFile(dir.Write("binary.evt", junk + std::string(1, '\0'))));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("binary.evt"), std::string::npos);
     CWendaxDoc doc;
     EXPECT_TRUE(doc.ReadFile(dir.Write("junk.evt", junk)));
     std::string written = doc.WriteText(dir.File("junk2.evt"));

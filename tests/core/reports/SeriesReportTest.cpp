@@ -155,7 +155,7 @@ TEST_F(SeriesReportTest, MarksCodesCommentsAndDropsShowInTheRows)
               std::string::npos)
         << oneLine;
     EXPECT_NE(oneLine.find("</table>\nNotes &amp; Errors:<ol class=\"comments\">\n<li>Start race R1 - windy</li>\n"
-                           "<li>protest <b>won</b></li>\n</ol>\n"),
+                           "<li>protest &lt;b&gt;won&lt;/b&gt;</li>\n</ol>\n"),
               std::string::npos);
 
     std::string twoLines = Body("S2.F.FFF........FF0");

@@ -100,7 +100,7 @@ TEST(DropPattern, CountsByThresholds)
     } cases[] = {
         {"3,6,9", 2, 0},    {"3,6,9", 3, 1},    {"3,6,9", 5, 1},    {"3,6,9", 6, 2},     {"3,6,9", 20, 3},
         {"4,8=3,12", 4, 1}, {"4,8=3,12", 7, 1}, {"4,8=3,12", 8, 3}, {"4,8=3,12", 11, 3}, {"4,8=3,12", 12, 4},
-        {"", 5, 0},         {"0,3", 5, 0},      {"3,0,6", 9, 1},    {"6,3", 4, 0},
+        {"", 5, 0},         {"0,3", 5, 0},      {"3,0,6", 9, 1},    {"6,3", 4, 0},       {"7=-32=-", 9, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(DropPatternCount(c.pattern, c.n), c.count) << c.pattern << " n=" << c.n;
 }
@@ -113,11 +113,12 @@ TEST(DropPattern, DiscardCountOfScoringRow)
         int columns;
         int discards;
     } cases[] = {
-        {2, nullptr, 6, 2},   {0, "3,6", 5, 1},  // five columns with pattern 3,6: one discard
-        {-4, nullptr, 6, 2},                     // number to score 4 of 6
-        {9, nullptr, 6, 5},                      // never all of them
-        {-4, nullptr, 2, -2},                    // fewer columns than races to score: nothing to discard
-        {0, "", 6, 0},        {3, "1", 6, 3},    // a drop count wins over the pattern
+        {2, nullptr, 6, 2},  {0, "3,6", 5, 1},  // five columns with pattern 3,6: one discard
+        {-4, nullptr, 6, 2},                    // number to score 4 of 6
+        {9, nullptr, 6, 5},                     // never all of them
+        {-4, nullptr, 2, 0},                    // fewer columns than races to score: nothing to discard
+        {0, "7=-3", 9, 0},                      // a pattern's count below 0 discards none
+        {0, "", 6, 0},       {3, "1", 6, 3},    // a drop count wins over the pattern
     };
     for (const Case& c : cases) {
         ScoreEntry row;

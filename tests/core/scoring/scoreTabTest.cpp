@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"no paren", "", "", "", 0}, ReadCase{"DNF(", "DNF", "", "", 0},
                       ReadCase{"DNF(Did Not Finish", "DNF", "", "", 0}, ReadCase{"DNF()", "DNF", "", "", 0},
                       ReadCase{"DNF(a)P(b),4", "DNF", "a", "P(b)", 4}, ReadCase{"DNF(a)P,0x10", "DNF", "a", "P", 16},
-                      ReadCase{"DNF(a)P,010", "DNF", "a", "P", 8}, ReadCase{"DNF(a)P,c", "DNF", "a", "P", 0},
+                      ReadCase{"DNF(a)P,010", "DNF", "a", "P", 16}, ReadCase{"DNF(a)P,2f", "DNF", "a", "P", 47},
                       ReadCase{"DNF(a)P,", "DNF", "a", "P", 0}, ReadCase{"   (),0", "   ", "", "", 0}));
 
 TEST(ScoreCodeText, TakesAtMost255Characters)
@@ -373,24 +373,29 @@ TEST(ScoreCodeText, TakesAtMost255Characters)
 
 TEST(ScoreCodeText, WritesCodeInThreeCharactersAndFlagsInHex)
 {
-    scoreTab t("Z(z)P,12;ZFP(20% Penalty, Rule 30.2)P+(E%20)^(E+1),4;");
+    scoreTab t("Z(z)P,c;ZFP(20% Penalty, Rule 30.2)P+(E%20)^(E+1),4;");
+    t.Entry(0).flags = 47;
     t.Add(ScoreCode());
-    EXPECT_EQ(t.Text(), "  Z(z)P,c;ZFP(20% Penalty, Rule 30.2)P+(E%20)^(E+1),4;   (),0;");
+    EXPECT_EQ(t.Text(), "  Z(z)P,2f;ZFP(20% Penalty, Rule 30.2)P+(E%20)^(E+1),4;   (),0;");
+    // the flags read back as they were written
+    EXPECT_EQ(scoreTab(t.Text().c_str()).Entry(0).flags, 47);
 }
 
 TEST(ScoreTabText, SplitsAListIntoEntries)
 {
-    scoreTab t("no paren;;B(b)P,0");
-    ASSERT_EQ(t.GetCount(), 3);
-    EXPECT_TRUE(t.Entry(0).IsBlank());
-    EXPECT_TRUE(t.Entry(1).IsBlank());
-    EXPECT_STREQ(t.Entry(2).code, "  B");
+    // An entry that is not a score code is left out and said once; empty entries are skipped.
+    RecordingPrompter prompter;
+    ScopedPrompter scope(prompter);
+    scoreTab t("no paren;;B(b)P,0;LONGER(x)P,0");
+    ASSERT_EQ(t.GetCount(), 1);
+    EXPECT_STREQ(t.Entry(0).code, "  B");
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Score code entry left out: no paren"});
 
     EXPECT_EQ(scoreTab("A(a)P,0;").GetCount(), 1);
     EXPECT_EQ(scoreTab("A(a)P,0;\n").GetCount(), 1);
     EXPECT_EQ(scoreTab("A(a)P,0;\nB(b)P,0").GetCount(), 1);
     EXPECT_EQ(scoreTab("").GetCount(), 0);
-    EXPECT_EQ(scoreTab(";").GetCount(), 1);
+    EXPECT_EQ(scoreTab(";").GetCount(), 0);
 }
 
 TEST(ScoreTabText, EveryBuiltinListRoundTrips)
