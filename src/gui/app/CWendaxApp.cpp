@@ -7,6 +7,7 @@
 #include "app/MainMenus.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
+#include "status/CStatFrame.h"
 #include "mail/MailCommands.h"
 #include "reports/ReportCommands.h"
 #include "docview/CChildFrame.h"
@@ -104,8 +105,11 @@ void CWendaxApp::RegisterTemplates()
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
         // A race file opened and closed without a record is not left behind.
         t.closeDocument = [](Document& d) { static_cast<CRaceDoc&>(d).RemoveIfEmpty(); };
-        // Until the race entry and status views are connected, a read-only list of the records stands in.
-        t.createView = [id](Document& d) -> CView* { return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id); };
+        // Until the race entry view is connected, a read-only list of the records stands in for it.
+        t.createView = [id](Document& d) -> CView* {
+            if (id == kRaceStatusType) return new CStatFrame(static_cast<CRaceDoc*>(&d));
+            return new RaceRecordsView(static_cast<CRaceDoc*>(&d), id);
+        };
     };
     raceType(kRaceEntryType, "Race Result Editor\nRace File\n");
     raceType(kRaceStatusType, "Race Status Display + Edit\nRace File\n");
