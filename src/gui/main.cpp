@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -34,6 +37,22 @@ bool TakeCommands(QStringList& args, std::vector<int>& commands)
         args.remove(i, 2);
     }
     return true;
+}
+
+// The whole screen with a modal dialog up; where the window system cannot be read (the
+// offscreen platform), the main frame with the dialog drawn over it.
+QPixmap ScreenWithDialog(CWendaxApp& app, QDialog& dialog)
+{
+    QApplication::processEvents();
+    QPixmap picture;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) picture = screen->grabWindow(0);
+    if (picture.isNull()) {
+        CMainFrame* frame = app.MainFrame();
+        picture = frame->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(frame->mapFromGlobal(dialog.mapToGlobal(QPoint(0, 0))), dialog.grab());
+    }
+    return picture;
 }
 
 // Saves the main frame's picture and ends the program.
@@ -78,15 +97,35 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             // Nobody is there to answer: messages take their default answer and are written to
             // the error output, dialogs are cancelled.
+            // The last command's dialog stays up for the picture of the whole screen, then it
+            // is cancelled; a window it opens is in the picture of the main frame.
             AppPrompter().SetScripted(!commands.empty());
+            AppPrompter().SetEcho(true);
             DialogScript::SetScripted(!commands.empty());
-            for (int id : commands) {
-                app.MainFrame()->Dispatch(id);
+            auto dialogPicture = std::make_shared<int>(-1);  // -1 none taken, else the exit status
+            for (size_t i = 0; i < commands.size(); ++i) {
+                if (i + 1 == commands.size())
+                    DialogScript::HoldNext([&app, &line, &started, dialogPicture](QDialog& d) {
+                        const QPixmap picture = ScreenWithDialog(app, d);
+                        std::fprintf(stderr, "wendax: dialog \"%s\" drawn %lld ms after start\n",
+                                     qPrintable(d.windowTitle()), static_cast<long long>(started.elapsed()));
+                        *dialogPicture = picture.save(line.output, "PNG") ? 0 : 1;
+                        d.reject();
+                    });
+                app.MainFrame()->Dispatch(commands[i]);
                 QApplication::processEvents();
             }
-            for (const Message& m : AppPrompter().messages) std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
+            DialogScript::HoldNext({});
             AppPrompter().SetScripted(false);
+            AppPrompter().SetEcho(false);
             DialogScript::SetScripted(false);
+            if (*dialogPicture >= 0) {
+                // Nothing the cancelled dialog would have changed is saved: the documents
+                // are closed as they are.
+                app.Docs().CloseAllDocuments();
+                QApplication::exit(*dialogPicture);
+                return;
+            }
             const QList<QWebEngineView*> pages = app.MainFrame()->findChildren<QWebEngineView*>();
             if (pages.isEmpty()) {
                 TakePicture(app, line.output, started);

@@ -2,7 +2,7 @@
 #include "CliCommands.h"
 #include "CliMain.h"
 #include "CliOptions.h"
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/SafeFile.h"
 

@@ -2,7 +2,7 @@
 // regatta with stored layouts: the pages written, and the caller's mistakes.
 
 #include "CliMain.h"
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
@@ -139,8 +139,10 @@ TEST(CustomReportCli, AHostileLayoutNameWritesInsideTheEventFolder)
     EXPECT_EQ(RunCli({dir.File("event/demo.evt"), "custom-race", "--name", "../../%s<b>", "--race", "1"}, out, err), 0);
     std::fclose(out);
     std::fclose(err);
-    for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
-        if (entry.path().extension() == ".htm")
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+        if (entry.path().extension() == ".htm") {
             EXPECT_EQ(entry.path().parent_path(), fs::path(dir.File("event"))) << entry.path();
+        }
+    }
     EXPECT_TRUE(fs::exists(dir.File("event/______%s_b__1.htm")));
 }

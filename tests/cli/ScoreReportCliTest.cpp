@@ -1,9 +1,8 @@
 // Every series, race, index and combined report command of wendax-cli, run on a copy of
 // the demo regatta: the pages it prints, their files, and tables that open and close.
 
-#include "core/event/TempDir.h"
-#include "core/reports/HtmlCheck.h"
-#include "core/reports/ReportTestFolder.h"
+#include "TempDir.h"
+#include "HtmlCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +111,8 @@ TEST_F(DemoCliTest, EveryCommandWritesItsPagesInOrderWithBalancedTables)
             std::string html = Page(p);
             ASSERT_FALSE(html.empty());
             int tables = 0;
-            EXPECT_EQ(TagBalance(html, "table", &tables), 0);
-            EXPECT_EQ(TagBalance(html, "tbody"), 0);
+            EXPECT_EQ(htmlcheck::TagBalance(html, "table", &tables), 0);
+            EXPECT_EQ(htmlcheck::TagBalance(html, "tbody"), 0);
             EXPECT_TRUE(htmlcheck::TablesBalance(html));
             EXPECT_GT(tables, 0);
             EXPECT_NE(html.find("</body></html>"), std::string::npos);
@@ -153,7 +152,7 @@ TEST_F(DemoCliTest, IndexAndCombinedPagesLinkTheFleets)
     std::string combined = Page("Dinghies.htm");
     EXPECT_NE(combined.find("<h2>All dinghy fleets </h2>"), std::string::npos);
     EXPECT_NE(combined.find("<a href=\"#laser\">Laser Standard</a>"), std::string::npos);
-    EXPECT_EQ(TagBalance(combined, "table"), 0);
+    EXPECT_EQ(htmlcheck::TagBalance(combined, "table"), 0);
     size_t breaks = 0;
     for (size_t p = combined.find("<hr class=\"page\">"); p != std::string::npos; p = combined.find("<hr class", p + 1))
         ++breaks;

@@ -19,12 +19,12 @@ namespace {
 
 using AppTest = AppFixture;
 
-void FillTitle(QDialog& d, const char* line1, const char* base)
+void FillTitle(const char* line1, const char* base)
 {
-    auto& t = static_cast<TitleDialog&>(d);
-    t.Field(0)->setText(line1);
-    t.Field(2)->setText(base);
-    t.accept();
+    QueueState<TitleEdit::State>([line1, base](TitleEdit::State& s) {
+        s.line1 = line1;
+        s.fileBase = base;
+    });
 }
 
 }  // namespace
@@ -122,13 +122,13 @@ TEST_F(AppTest, SaveAsWritesTheEventWhereTheDialogSays)
 
 TEST_F(AppTest, NewEventRunsTheSettingsThenAddFleet)
 {
-    DialogScript::Queue([](QDialog& d) { FillTitle(d, "Summer Cup", "summer"); });
+    FillTitle("Summer Cup", "summer");
     DialogScript::Queue([](QDialog& d) {
         auto& s = static_cast<select_fleet&>(d);
         s.SetLetter('B');
         s.accept();
     });
-    DialogScript::Queue([](QDialog& d) { FillTitle(d, "Lasers", "laser"); });
+    FillTitle("Lasers", "laser");
     Prompter().QueueAnswer(MsgAnswer::No);  // "Add another Class?"
     CWendaxDoc* doc = app->OnFileNew();
     ASSERT_TRUE(doc);
@@ -152,7 +152,7 @@ TEST_F(AppTest, CopyToNewTakesTheControlLinesAndResetsTheRaces)
     WriteFile("spring.evt", kTestEvent);
     WriteFile("spring.r01", "ConTrol;;Title;First race;\r\n");
     FileDialog::SetNextFileName(Path("spring.evt"));
-    DialogScript::Queue([](QDialog& d) { FillTitle(d, "Autumn Series", "autumn"); });
+    FillTitle("Autumn Series", "autumn");
     CWendaxDoc* doc = app->OnCopyToNew();
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Title(), "autumn");
@@ -183,6 +183,21 @@ TEST_F(AppTest, EntryAndStatusWindowsOfARaceShareOneDocument)
     // Closing one window keeps the document for the other.
     delete app->Docs().Frames(status).front();
     EXPECT_EQ(app->FindRaceDoc(2), status);
+}
+
+// A race window belongs to the event it was opened from; one that outlives its event
+// belongs to none (its saving no longer reaches a closed event).
+TEST_F(AppTest, ARaceWindowLeavesItsEventWhenTheEventCloses)
+{
+    CWendaxDoc* doc = OpenTestEvent();
+    CRaceDoc* race = app->OpenRaceEntry(*doc, 2);
+    ASSERT_TRUE(race);
+    EXPECT_EQ(race->Event(), doc);
+    EXPECT_EQ(app->EventOfRaceFile(race->PathName()), doc);
+    app->Docs().CloseDocument(*doc, false);
+    ASSERT_EQ(app->FindRaceDoc(2), race);
+    EXPECT_EQ(race->Event(), nullptr);
+    EXPECT_EQ(app->EventOfRaceFile(race->PathName()), nullptr);
 }
 
 TEST_F(AppTest, MissingRaceFileIsCreatedAndKeptOutOfTheRecentList)

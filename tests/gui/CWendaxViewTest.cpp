@@ -7,9 +7,13 @@
 #include "docview/CChildFrame.h"
 #include "event/FleetActivation.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace EventLayout;
 
@@ -152,6 +156,28 @@ TEST_F(EventView, ContextMenuIsChosenByPosition)
     EXPECT_STREQ(CWendaxView::ContextTitle(Area::Fleet), "Sel Class");
 }
 
+TEST_F(EventView, ContextMenuPromptsReachTheStatusBar)
+{
+    QString prompt, shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->statusTip().isEmpty()) {
+                prompt = a->statusTip();
+                menu->setActiveAction(a);  // the pointer rests on it
+                break;
+            }
+        shown = Frame().statusBar()->currentMessage();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(view, &event);
+    ASSERT_FALSE(prompt.isEmpty());
+    EXPECT_EQ(shown, prompt);
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
+}
+
 TEST_F(EventView, DeletedListLosesItsButton)
 {
     doc->fleetLists.Empty(0);
@@ -180,6 +206,32 @@ TEST_F(EventView, KeysScrollByPageLineAndToTheEnds)
     EXPECT_EQ(v->value(), v->maximum());
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(v->value(), 0);
+}
+
+TEST_F(EventView, ScrollBarTroughPagesAsTheKeysDoWhateverTheWindowSize)
+{
+    for (int r = 4; r <= 99; ++r) doc->raceStatus[r].state = 0x1;
+    doc->UpdateAllViews(0);
+    for (QSize size : {QSize(500, 300), QSize(700, 900), QSize(400, 250)}) {
+        view->Frame()->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(view->ScrollArea()->verticalScrollBar()->pageStep(), 320) << size.height();
+        EXPECT_EQ(view->ScrollArea()->horizontalScrollBar()->pageStep(), 300) << size.width();
+    }
+    QScrollBar* v = view->ScrollArea()->verticalScrollBar();
+    v->triggerAction(QAbstractSlider::SliderPageStepAdd);  // what a click below the handle does
+    EXPECT_EQ(v->value(), 320);
+}
+
+TEST_F(EventView, TheEventFrameHasNoCloseBox)
+{
+    const Qt::WindowFlags flags = view->Frame()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));  // without it Qt draws the box anyway
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    view->Frame()->close();  // the event closes only with its document
+    QApplication::processEvents();
+    EXPECT_TRUE(View(doc));
 }
 
 TEST_F(EventView, PaintsWithoutFleetsActive)

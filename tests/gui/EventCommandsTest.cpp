@@ -9,8 +9,8 @@
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
 #include "reports/CustomReportCommands.h"
-#include "setup/selectFleetBox.h"
 #include "setup/select_fleet.h"
+#include "setup/selectFleetBox.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -143,10 +143,7 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
 TEST_F(EventCommands, AddFleetLoopsWhileTheAnswerIsYes)
 {
     ChooseLetter('D');
-    DialogScript::Queue([](QDialog& d) {
-        static_cast<TitleDialog&>(d).Field(2)->setText("dragon");
-        d.accept();
-    });
+    QueueState<TitleEdit::State>([](TitleEdit::State& s) { s.fileBase = "dragon"; });
     Prompter().QueueAnswer(MsgAnswer::Yes);
     ChooseLetter('A');  // already defined: refused, the dialog stays open and is cancelled
     view->OnCommand(Cmd::AddFleet);
@@ -238,11 +235,9 @@ TEST_F(EventCommands, RaceCommandsAskForTheNumberPresetToTheSelectedRace)
 {
     view->SetSelectedRace(2);
     int preset = 0;
-    DialogScript::Queue([&preset](QDialog& d) {
-        auto& r = static_cast<RaceNumber&>(d);
-        preset = r.Race();
-        r.NumberBox()->setValue(3);
-        r.accept();
+    QueueState<RaceNumberChoice::State>([&preset](RaceNumberChoice::State& s) {
+        preset = s.race;
+        s.race = 3;
     });
     view->OnCommand(Cmd::EditRace);
     EXPECT_EQ(preset, 2);

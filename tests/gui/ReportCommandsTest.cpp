@@ -227,11 +227,9 @@ TEST_F(ReportCommandsTest, RaceReportsAskForTheRaceOrUseTheSelectedOne)
 {
     view->SetSelectedRace(2);
     int preset = 0;
-    DialogScript::Queue([&preset](QDialog& d) {
-        auto& r = static_cast<RaceNumber&>(d);
-        preset = r.Race();
-        r.NumberBox()->setValue(1);
-        r.accept();
+    QueueState<RaceNumberChoice::State>([&preset](RaceNumberChoice::State& s) {
+        preset = s.race;
+        s.race = 1;
     });
     Trigger(Cmd::RaceByFleet);
     EXPECT_EQ(preset, 2);
@@ -293,20 +291,18 @@ TEST_F(ReportCommandsTest, UserDataReportAsksForItsSettings)
     doc->userFields[0] = {"Paid", 'B', 1, "", "Yes"};
     doc->userFields[1] = {"Space", 'S', 5, "", ""};
     std::string settings;
-    DialogScript::Queue([&settings](QDialog& d) {
-        auto& u = static_cast<RptCntlUser&>(d);
-        EXPECT_EQ(u.windowTitle(), "User Data Report Control");
-        EXPECT_TRUE(u.FormatButton(3)->isChecked());
-        EXPECT_EQ(u.FieldBox(1)->text(), "Paid");
-        EXPECT_TRUE(u.FieldBox(1)->isEnabled());
-        EXPECT_FALSE(u.FieldBox(2)->isEnabled());
-        EXPECT_FALSE(u.FieldBox(3)->isEnabled());
-        u.HeaderBox()->setText("Club Dues");
-        u.FieldBox(1)->setChecked(true);
-        u.FieldBox(2)->setChecked(true);  // disabled: stays out
-        u.FormatButton(5)->setChecked(true);
-        settings = u.Settings();
-        u.accept();
+    QueueState<UserDataSettings::State>([&settings](UserDataSettings::State& s, const QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "User Data Report Control");
+        EXPECT_EQ(s.format, 3);
+        EXPECT_EQ(s.names[0], "Paid");
+        EXPECT_TRUE(s.usable[0]);
+        EXPECT_FALSE(s.usable[1]);
+        EXPECT_FALSE(s.usable[2]);
+        s.header = "Club Dues";
+        s.shown[0] = true;
+        s.shown[1] = true;  // cannot be used: stays out
+        s.format = 5;
+        settings = UserDataSettings::Text(s);
     });
     Trigger(Cmd::UserDataByFleet);
     EXPECT_EQ(settings, "5TFFFF");

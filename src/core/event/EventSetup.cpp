@@ -15,6 +15,6 @@ void FinishCopiedEvent(CWendaxDoc& doc)
 
 void FinishNewEvent(CWendaxDoc& doc)
 {
-    doc.SetTitle(doc.control[0].TitleField(2));
+    doc.SetTitle(doc.control[0].TitleField(kTitleBase));
     doc.SetModified(true);
 }

@@ -109,7 +109,8 @@ std::string DeleteFleetQuestion(const CWendaxDoc& doc, int slot)
     const evtControl& c = doc.control[slot];
     char buf[512];
     std::snprintf(buf, sizeof buf, "Are you SURE you want to delete Class %c => %s\n%s\n%s",
-                  CWendaxDoc::SlotLetter(slot), c.TitleField(2), c.TitleField(0), c.TitleField(1));
+                  CWendaxDoc::SlotLetter(slot), c.TitleField(kTitleBase), c.TitleField(kTitleLine1),
+                  c.TitleField(kTitleLine2));
     return buf;
 }
 

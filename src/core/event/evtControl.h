@@ -23,6 +23,9 @@ enum : int {
     kTypeShortSeries = 128,
 };
 
+// Fields of a title record: two title lines, the report and file name base, the footer.
+enum : int { kTitleLine1 = 0, kTitleLine2 = 1, kTitleBase = 2, kTitleFooter = 3 };
+
 // One scoring row: 0 qualification, 1 series, 2 sub-series, 3 alternate.
 struct ScoreEntry {
     uint8_t method = 0;  // low 4 bits the method, high 4 bits flags
@@ -72,6 +75,6 @@ public:
         return i < nameOptions.size() ? nameOptions[i] : '\0';
     }
 
-    // Title fields ("" when the slot has no title).
+    // Title fields, kTitleLine1..kTitleFooter ("" when the slot has no title).
     const char* TitleField(int i) const { return title ? title->Get(i) : ""; }
 };

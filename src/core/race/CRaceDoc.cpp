@@ -233,7 +233,8 @@ const char* CRaceDoc::RegisteredId(int index)
     const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        if (std::strcmp(c.Get(2), id) == 0 && FleetMatches(c, fleet)) return c.Get(3);
+        if (std::strcmp(c.Get(rrec::kChangeSail), id) == 0 && FleetMatches(c, fleet))
+            return c.Get(rrec::kChangeRegisteredId);
     }
     return id;
 }
@@ -248,8 +249,10 @@ const char* CRaceDoc::TodaysSkipper(int index)
     const char* fleet = r->Get(rrec::kFleetField);
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        if ((std::strcmp(c.Get(2), id) == 0 || std::strcmp(c.Get(3), id) == 0) && FleetMatches(c, fleet))
-            return c.Field(4);
+        if ((std::strcmp(c.Get(rrec::kChangeSail), id) == 0 ||
+             std::strcmp(c.Get(rrec::kChangeRegisteredId), id) == 0) &&
+            FleetMatches(c, fleet))
+            return c.Field(rrec::kChangeSkipper);
     }
     return nullptr;
 }
@@ -260,8 +263,8 @@ SRecord* CRaceDoc::FindChange(const char* registeredId, int fleet)
     const char* id = registeredId ? registeredId : "";
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         SRecord* c = records[i].get();
-        if (std::strcmp(c->Get(3), id) != 0) continue;
-        if (fleet == 0 || c->Get(1)[0] == static_cast<char>(fleet)) return c;
+        if (std::strcmp(c->Get(rrec::kChangeRegisteredId), id) != 0) continue;
+        if (fleet == 0 || c->Get(rrec::kFleetField)[0] == static_cast<char>(fleet)) return c;
     }
     return nullptr;
 }
@@ -285,8 +288,9 @@ const char* CRaceDoc::RegisteredIdInFleet(const char* id, char fleetLetter) cons
     const char* key = id ? id : "";
     for (int i = 0; i < changeCount && i < GetCount(); ++i) {
         const SRecord& c = *records[i];
-        const char* cf = c.Get(1);
-        if ((!*cf || (fleetLetter && std::strchr(cf, fleetLetter))) && std::strcmp(c.Get(2), key) == 0) return c.Get(3);
+        const char* cf = c.Get(rrec::kFleetField);
+        if ((!*cf || (fleetLetter && std::strchr(cf, fleetLetter))) && std::strcmp(c.Get(rrec::kChangeSail), key) == 0)
+            return c.Get(rrec::kChangeRegisteredId);
     }
     return id;
 }

@@ -120,7 +120,7 @@ void RaceStatusTree::Build(CRaceDoc& race, CWendaxDoc& event)
             node.fleet = f;
             std::string text(1, CWendaxDoc::SlotLetter(f));
             text += " = ";
-            text += slot->TitleField(2);
+            text += slot->TitleField(kTitleBase);
             node.item = {text, (slot->flags & kSlotActive) ? 0 : kMarkInactive, StatusData(f, kStatFleet, 0)};
         }
         RebuildFleet(race, event, f);

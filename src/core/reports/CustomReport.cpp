@@ -155,7 +155,7 @@ void CustomRun::TakeRace(int race)
     m_emptyRace.reset();
     m_race = race >= 1 && race <= 99 ? m_raceFiles->Get(race) : nullptr;
     if (!m_race) {
-        m_emptyRace = std::make_unique<CRaceDoc>(nullptr);
+        m_emptyRace = std::make_unique<CRaceDoc>();
         m_emptyRace->raceNumber = race;
         m_race = m_emptyRace.get();
     }

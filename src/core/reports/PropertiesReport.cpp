@@ -274,8 +274,8 @@ void propertiesBlock(RptFile& w, int fleet)
     bool isEvent = fleet == 0;
     auto e = [&doc](EventOption option) { return doc.OptionFlag(option); };
 
-    if (isEvent) w.write("<h3>Event " + std::string(event.TitleField(2)) + "</h3>");
-    else w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), s.TitleField(2)));
+    if (isEvent) w.write("<h3>Event " + std::string(event.TitleField(kTitleBase)) + "</h3>");
+    else w.write(Format("<h3>Fleet %c = %s</h3>", CWendaxDoc::SlotLetter(fleet), s.TitleField(kTitleBase)));
     w.openTable("main");
     w.write("<tr><th style='width:1em'>&nbsp;</th><th>Data Field</th>\n");
     w.write("<th>Value</th><th>Translation</th></tr>\n");

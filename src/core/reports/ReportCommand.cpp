@@ -34,7 +34,7 @@ std::string FleetBaseOfRegistration(const CWendaxDoc& doc, const char* fleetFiel
     unsigned char c = fleetField ? static_cast<unsigned char>(fleetField[0]) : 0;
     if (!std::isalpha(c)) return "";
     int slot = std::toupper(c) - 'A' + 1;
-    return doc.control[slot].TitleField(2);
+    return doc.control[slot].TitleField(kTitleBase);
 }
 
 ReportStatus FinishPage(RptFile& w, std::vector<std::string>* pages)

@@ -30,6 +30,13 @@ struct ReportFleetList {
     std::string options;  // flag character and index page format digit
     std::string members;  // member letters, with '-' and '=' as dividers
     std::string title;
+
+    // The index page format: the digit after the flag character (0 when there is none).
+    int IndexFormat() const
+    {
+        const char digit = options.size() >= 2 ? options[1] : '\0';
+        return digit >= '0' && digit <= '9' ? digit - '0' : 0;
+    }
 };
 
 // The fleet list named `name` (compared without regard to case); false when there is none.

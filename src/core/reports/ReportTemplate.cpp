@@ -1,5 +1,7 @@
 #include "reports/ReportTemplate.h"
 
+#include "event/evtControl.h"
+
 #include <cstring>
 
 namespace {
@@ -79,26 +81,26 @@ bool ReportTemplate::Pass(std::string& out, int kind, const TemplateData& data)
             else continue;
             std::string rest = piece.substr(6);
             size_t hash = rest.find('#');
-            if (hash != std::string::npos) rest.replace(hash, 1, TitleField(chosen, 2));
+            if (hash != std::string::npos) rest.replace(hash, 1, TitleField(chosen, kTitleBase));
             out += rest;
         } else if (line == "#HEADER1#") {
-            Element(out, "h1", TitleField(data.eventTitle, 0));
+            Element(out, "h1", TitleField(data.eventTitle, kTitleLine1));
         } else if (line == "#HEADER2#") {
-            Element(out, "h2", TitleField(data.eventTitle, 1));
+            Element(out, "h2", TitleField(data.eventTitle, kTitleLine2));
         } else if (line == "#FOOTER2#") {
-            Element(out, "h6", TitleField(data.eventTitle, 3));
+            Element(out, "h6", TitleField(data.eventTitle, kTitleFooter));
         } else if (line == "#HEADER3#") {
-            const char* t = TitleField(fleet, 0);
+            const char* t = TitleField(fleet, kTitleLine1);
             if (*t) {
-                const char* base = TitleField(fleet, 2);
+                const char* base = TitleField(fleet, kTitleBase);
                 out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
                 out += t;
                 out += "</h3>\n";
             }
         } else if (line == "#HEADER4#") {
-            Element(out, "h4", TitleField(fleet, 1));
+            Element(out, "h4", TitleField(fleet, kTitleLine2));
         } else if (line == "#FOOTER1#") {
-            Element(out, "h4", TitleField(fleet, 3));
+            Element(out, "h4", TitleField(fleet, kTitleFooter));
         } else if (line == "#FLEET#") {
             m_fleetStart = m_pos;
         } else if (line == "#MAIN#") {
@@ -126,16 +128,16 @@ void ReportTemplate::InlineLine(std::string& out, const std::string& line, const
     };
     const Inline table[] = {
         {"TITLE#", [&] { return data.title; }},
-        {"HEADER1#", [&] { return std::string(TitleField(data.eventTitle, 0)); }},
-        {"HEADER2#", [&] { return std::string(TitleField(data.eventTitle, 1)); }},
-        {"HEADER3#", [&] { return std::string(TitleField(fleet, 0)); }},
-        {"HEADER4#", [&] { return std::string(TitleField(fleet, 1)); }},
-        {"FOOTER1#", [&] { return std::string(TitleField(fleet, 3)); }},
-        {"FOOTER2#", [&] { return std::string(TitleField(data.eventTitle, 3)); }},
+        {"HEADER1#", [&] { return std::string(TitleField(data.eventTitle, kTitleLine1)); }},
+        {"HEADER2#", [&] { return std::string(TitleField(data.eventTitle, kTitleLine2)); }},
+        {"HEADER3#", [&] { return std::string(TitleField(fleet, kTitleLine1)); }},
+        {"HEADER4#", [&] { return std::string(TitleField(fleet, kTitleLine2)); }},
+        {"FOOTER1#", [&] { return std::string(TitleField(fleet, kTitleFooter)); }},
+        {"FOOTER2#", [&] { return std::string(TitleField(data.eventTitle, kTitleFooter)); }},
         {"DATE#", [&] { return FormatTime("%x", data.now); }},
         {"TIME#", [&] { return FormatTime("%X", data.now); }},
         {"DATETIME#", [&] { return FormatTime("%c", data.now); }},
-        {"CLASS#", [&] { return std::string(TitleField(data.fleet > 0 ? fleet : data.eventTitle, 2)); }},
+        {"CLASS#", [&] { return std::string(TitleField(data.fleet > 0 ? fleet : data.eventTitle, kTitleBase)); }},
     };
     for (const Inline& p : table) {
         size_t n = std::strlen(p.name);

@@ -42,7 +42,7 @@ int FleetTopNumber(const CWendaxDoc& doc, int fleet)
 std::string FleetBase(const CWendaxDoc& doc, int fleet)
 {
     const evtControl* slot = doc.Slot(fleet);
-    return slot ? slot->TitleField(2) : "";
+    return slot ? slot->TitleField(kTitleBase) : "";
 }
 
 bool FleetActive(const CWendaxDoc& doc, int fleet)

@@ -180,20 +180,21 @@ void RptFile::writeFleetHeader(const SRecord* titleRecord)
 {
     setMark();
     if (!titleRecord) return;
-    const char* line1 = titleRecord->Get(0);
+    const char* line1 = titleRecord->Get(kTitleLine1);
     if (*line1) {
-        const char* base = titleRecord->Get(2);
+        const char* base = titleRecord->Get(kTitleBase);
         m_out += *base ? "<h3 id='" + std::string(base) + "'>" : std::string("<h3>");
         m_out += line1;
         m_out += "</h3>\n";
     }
-    const char* line2 = titleRecord->Get(1);
+    const char* line2 = titleRecord->Get(kTitleLine2);
     if (*line2) m_out += "<h4>" + std::string(line2) + "</h4>\n";
 }
 
 void RptFile::writeFooterLine(const SRecord* titleRecord)
 {
-    if (titleRecord && *titleRecord->Get(3)) m_out += "<h4>" + std::string(titleRecord->Get(3)) + "</h4>\n";
+    if (titleRecord && *titleRecord->Get(kTitleFooter))
+        m_out += "<h4>" + std::string(titleRecord->Get(kTitleFooter)) + "</h4>\n";
 }
 
 void RptFile::writeHeading(int level, const std::string& text, const char* extra, const char* id)

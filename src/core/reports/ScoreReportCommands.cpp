@@ -267,7 +267,7 @@ ReportStatus ReportCombinedList(CWendaxDoc& doc, const std::string& listName, Pa
 {
     ReportFleetList list;
     if (!FindReportFleetList(doc, listName, &list)) return kReportBadArgument;
-    int type = list.options.size() >= 2 && list.options[1] >= '0' && list.options[1] <= '9' ? list.options[1] - '0' : 0;
+    int type = list.IndexFormat();
 
     ActiveFleets(doc);
     RaceDocCache races(doc);

@@ -37,7 +37,7 @@ void fleetLink(RptFile& w, char letter, int linkMode)
     int fleet = letter - '@';
     w.write(LinkOpen(rpt::FleetBase(doc, fleet), linkMode));
     const evtControl* slot = doc.Slot(fleet);
-    w.write(slot ? slot->TitleField(0) : "");
+    w.write(slot ? slot->TitleField(kTitleLine1) : "");
     w.write("</a>");
 }
 

@@ -14,6 +14,7 @@
 #include "docview/DocTemplate.h"
 #include "event/CWendaxDoc.h"
 #include "event/UpdateHint.h"
+#include "platform/DialogScript.h"
 #include "platform/FileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
@@ -287,7 +288,7 @@ void CWendaxApp::OnReportView()
 void CWendaxApp::OnAppAbout()
 {
     AboutBox box(m_mainFrame.get());
-    box.exec();
+    DialogScript::Run(box);
 }
 
 bool CWendaxApp::PrintDocument(Document& doc)
@@ -336,7 +337,7 @@ bool CWendaxApp::OnCommand(int id)
     case Cmd::FilePrintSetup: {
         if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPageSetupDialog dlg(m_printer.get(), m_mainFrame.get());
-        dlg.exec();
+        DialogScript::Run(dlg);
         return true;
     }
     case Cmd::ReportView: OnReportView(); return true;

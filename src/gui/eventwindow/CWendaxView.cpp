@@ -10,11 +10,14 @@
 #include "platform/Settings.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,13 +65,41 @@ QFont TitleFont()
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// A scroll area whose scroll bars page by the event window's fixed page steps: a click in
+// a scroll bar's trough moves as far as Page Up / Page Down do. Qt resets the page steps
+// to the viewport size whenever the area or its canvas is resized, so they are set again.
+class PagedScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        SetPageSteps();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (event->type() == QEvent::Resize) SetPageSteps();
+        return handled;
+    }
+
+private:
+    void SetPageSteps()
+    {
+        horizontalScrollBar()->setPageStep(kPageWidth);
+        verticalScrollBar()->setPageStep(kPageHeight);
+    }
+};
+
 }  // namespace
 
 CWendaxView::CWendaxView(CWendaxDoc* doc, QWidget* parent) : CView(doc, parent)
 {
     m_switches = Settings::Get(WendaxSetting::kCtlFlags);
     m_switches = m_switches.leftJustified(6, '.', true);
-    m_scroll = new QScrollArea(this);
+    m_scroll = new PagedScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
     m_canvas = new EventCanvas(this, m_scroll);
@@ -221,8 +252,10 @@ void CWendaxView::Paint(QPainter& p)
     const evtControl& event = doc->control[0];
     if (event.title) {
         p.setFont(TitleFont());
-        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(0)));
-        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop, ToQ(event.TitleField(1)));
+        p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine1)));
+        p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
+                   ToQ(event.TitleField(kTitleLine2)));
     }
     p.setFont(TextFont());
     p.drawText(QRect(0, 60, 2 * centre - 20, 30), Qt::AlignRight | Qt::AlignTop, PathToQ(doc->BaseName()));
@@ -333,6 +366,14 @@ void CWendaxView::RunContextMenu(QPoint viewportPos, QPoint globalPos)
     const Hit hit = ChooseContext(viewportPos);
     QMenu menu(this);
     menu.setToolTipsVisible(false);
+    // A pop-up menu is a window of its own, so its actions' prompts stop there; the
+    // view passes them on to the main window's status bar, and clears it when the menu goes.
+    auto showPrompt = [this](const QString& text) {
+        QStatusTipEvent tip(text);
+        QCoreApplication::sendEvent(this, &tip);
+    };
+    connect(&menu, &QMenu::hovered, this, [showPrompt](QAction* a) { showPrompt(a->statusTip()); });
+    connect(&menu, &QMenu::aboutToHide, this, [showPrompt] { showPrompt(QString()); });
     for (int id : ContextCommands(hit.area)) {
         if (id == 0) {
             menu.addSeparator();

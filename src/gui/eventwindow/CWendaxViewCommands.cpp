@@ -152,9 +152,9 @@ bool CWendaxView::OnCommand(int id)
 bool CWendaxView::AskRaceNumber()
 {
     RaceNumber dlg(this);
-    dlg.SetRace(m_selectedRace);
+    dlg.Fill(RaceNumberChoice::Load(m_selectedRace));
     if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
-    m_selectedRace = dlg.Race();
+    m_selectedRace = dlg.Result().race;
     return true;
 }
 

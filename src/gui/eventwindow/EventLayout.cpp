@@ -39,16 +39,16 @@ std::string FleetCaption(const evtControl& slot, int number)
 {
     std::string s(1, CWendaxDoc::SlotLetter(number));
     s += " - ";
-    s += std::string(slot.TitleField(2)).substr(0, 12);
+    s += std::string(slot.TitleField(kTitleBase)).substr(0, 12);
     return s;
 }
 
 std::string FleetTitleText(const evtControl& slot)
 {
-    std::string s = slot.TitleField(0);
-    if (*slot.TitleField(1)) {
+    std::string s = slot.TitleField(kTitleLine1);
+    if (*slot.TitleField(kTitleLine2)) {
         s += " / ";
-        s += slot.TitleField(1);
+        s += slot.TitleField(kTitleLine2);
     }
     return s;
 }

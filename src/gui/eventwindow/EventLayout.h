@@ -14,7 +14,8 @@ constexpr int kRaceTop = 100;   // the first race row
 constexpr int kRaceRowHeight = 20;
 constexpr int kMinColumn = 300;    // the right column starts at the centre, at least here
 constexpr int kScrollWidth = 840;  // the width of the scrolled area
-constexpr int kPageHeight = 320;   // the keys' page and line steps
+constexpr int kPageWidth = 300;    // the scroll bars' page and line steps
+constexpr int kPageHeight = 320;
 constexpr int kLineStep = 40;
 
 struct Rgb {

@@ -1,6 +1,9 @@
 #include "platform/DialogScript.h"
 
+#include <QTimer>
+
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -11,6 +14,7 @@ std::deque<DialogScript::Step>& Steps()
 }
 
 bool g_scripted = false;
+DialogScript::Step g_hold;
 
 }  // namespace
 
@@ -22,9 +26,18 @@ void DialogScript::Clear() { Steps().clear(); }
 
 void DialogScript::SetScripted(bool scripted) { g_scripted = scripted; }
 
+void DialogScript::HoldNext(Step hold) { g_hold = std::move(hold); }
+
+bool DialogScript::Holding() { return static_cast<bool>(g_hold); }
+
 int DialogScript::Run(QDialog& dialog)
 {
     if (Steps().empty()) {
+        if (g_hold) {
+            // Half a second for the window system to draw the dialog.
+            QTimer::singleShot(500, &dialog, [&dialog, hold = std::exchange(g_hold, Step())] { hold(dialog); });
+            return dialog.exec();
+        }
         if (g_scripted) return QDialog::Rejected;
         return dialog.exec();
     }

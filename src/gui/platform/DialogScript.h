@@ -16,6 +16,10 @@ public:
     static void Clear();
     // When set, a dialog with no queued step is rejected instead of shown.
     static void SetScripted(bool scripted);
+    // The next dialog with no queued step is shown (scripted or not), and `hold` runs
+    // once it is up and drawn; `hold` closes it (screenshots: picture, then Cancel).
+    static void HoldNext(Step hold);
+    static bool Holding();
 
     // Runs `dialog` modally or through the next step; returns QDialog::Accepted or Rejected.
     static int Run(QDialog& dialog);

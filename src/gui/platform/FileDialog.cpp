@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/DialogScript.h"
+
 #include <QFileDialog>
 
 #include <deque>
@@ -21,6 +23,18 @@ std::optional<QStringList> TakeNext()
     return next;
 }
 
+// A file dialog run like every other dialog (so that screenshots can show it and
+// scripted runs cancel it); the files chosen, none when cancelled.
+QStringList Run(QWidget* parent, const QString& title, const QString& dir, const QString& filter,
+                QFileDialog::FileMode mode, QFileDialog::AcceptMode accept)
+{
+    QFileDialog dialog(parent, title, dir, filter);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (DialogScript::Run(dialog) != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
 }  // namespace
 
 void FileDialog::SetNextFileName(const QString& path)
@@ -35,19 +49,19 @@ void FileDialog::Clear() { Queue().clear(); }
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& filter, const QString& dir)
 {
     if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
-    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+    return Run(parent, title, dir, filter, QFileDialog::ExistingFile, QFileDialog::AcceptOpen).value(0);
 }
 
 QStringList FileDialog::GetOpenFileNames(QWidget* parent, const QString& title, const QString& filter,
                                          const QString& dir)
 {
     if (auto next = TakeNext()) return *next;
-    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+    return Run(parent, title, dir, filter, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
 }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& fileName)
 {
     if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
-    return QFileDialog::getSaveFileName(parent, title, fileName, filter);
+    return Run(parent, title, fileName, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave).value(0);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -64,6 +65,7 @@ MsgAnswer QtPrompter::Show(const Message& m)
 {
     if (m_scripted) {
         messages.push_back(m);
+        if (m_echo) std::fprintf(stderr, "wendax: %s\n", m.text.c_str());
         if (m_answers.empty()) return DefaultAnswer(m);
         MsgAnswer a = m_answers.front();
         m_answers.pop_front();

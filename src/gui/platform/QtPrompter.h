@@ -21,6 +21,8 @@ public:
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void SetScripted(bool scripted) { m_scripted = scripted; }
+    // In scripted mode, also writes each message to the error output as "wendax: TEXT".
+    void SetEcho(bool echo) { m_echo = echo; }
     bool IsScripted() const { return m_scripted; }
     void QueueAnswer(MsgAnswer answer) { m_answers.push_back(answer); }
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
@@ -43,6 +45,7 @@ public:
 private:
     QWidget* m_parent = nullptr;
     bool m_scripted = false;
+    bool m_echo = false;
     std::deque<MsgAnswer> m_answers;
 };
 

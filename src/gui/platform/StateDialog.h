@@ -71,3 +71,17 @@ void QueueState(std::function<void(S&)> edit, bool ok = true)
         else dialog.reject();
     });
 }
+
+// The same, with a look at the dialog as the user sees it (its title) first.
+template <class S>
+void QueueState(std::function<void(S&, const QDialog&)> edit, bool ok = true)
+{
+    DialogScript::Queue([edit = std::move(edit), ok](QDialog& d) {
+        auto& dialog = dynamic_cast<StateDialog<S>&>(d);
+        S state = dialog.Collect();
+        if (edit) edit(state, d);
+        dialog.Fill(state);
+        if (ok) dialog.accept();
+        else dialog.reject();
+    });
+}

@@ -5,7 +5,7 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
-RaceNumber::RaceNumber(QWidget* parent) : QDialog(parent)
+RaceNumber::RaceNumber(QWidget* parent) : StateDialog(parent)
 {
     setWindowTitle("Enter Race Number Desired");
     auto* form = new QFormLayout(this);
@@ -19,11 +19,20 @@ RaceNumber::RaceNumber(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+    check = RaceNumberChoice::Validate;
 }
 
-void RaceNumber::SetRace(int race)
+void RaceNumber::Fill(const State& state)
 {
-    if (race > 0) m_number->setValue(race);
+    m_number->setValue(state.race);
+    m_allRaces->setChecked(state.allRaces);
 }
 
-int RaceNumber::Race() const { return m_number->value(); }
+RaceNumber::State RaceNumber::Collect() const { return {m_number->value(), m_allRaces->isChecked()}; }
+
+QWidget* RaceNumber::FieldWidget(int field) const
+{
+    if (field == RaceNumberChoice::Number) return m_number;
+    if (field == RaceNumberChoice::AllRaces) return m_allRaces;
+    return nullptr;
+}

@@ -1,20 +1,22 @@
 #pragma once
 // The race number dialog ("Enter Race Number Desired"): a race or file number 1 to 99.
+// Its data and check are RaceNumberChoice's.
 
-#include <QDialog>
+#include "platform/StateDialog.h"
+#include "race/RaceNumberChoice.h"
 
 class QCheckBox;
 class QSpinBox;
 
-class RaceNumber : public QDialog {
-    Q_OBJECT
+class RaceNumber : public StateDialog<RaceNumberChoice::State> {
 public:
     explicit RaceNumber(QWidget* parent = nullptr);
 
-    // Presets the number (when above 0).
-    void SetRace(int race);
-    int Race() const;
-    QSpinBox* NumberBox() const { return m_number; }
+    void Fill(const State& state) override;
+    State Collect() const override;
+
+protected:
+    QWidget* FieldWidget(int field) const override;
 
 private:
     QSpinBox* m_number;

@@ -178,8 +178,8 @@ void ConnectUserData(int id, bool total, bool fromList)
         if (DialogScript::Run(dlg) != QDialog::Accepted) return;
         ReportArgs args = fromList ? ListArgs(v) : ReportArgs();
         args.total = total;
-        args.userDataSettings = dlg.Settings();
-        args.userDataHeader = dlg.Header();
+        args.userDataSettings = UserDataSettings::Text(dlg.Result());
+        args.userDataHeader = dlg.Result().header;
         Run(v, [&args](CWendaxDoc& d) { ReportUserData(d, args, nullptr); });
     });
 }

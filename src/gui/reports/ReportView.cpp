@@ -107,8 +107,8 @@ void ReportView::ShowTitle()
 bool ReportView::OnCommand(int id)
 {
     switch (id) {
-    case ReportCmd::Open:
     // Ctrl+O, the main frame's Open, opens a page while a report window is active.
+    case ReportCmd::Open:
     case Cmd::FileOpen: OpenFile(); return true;
     case ReportCmd::SaveAs: SaveAs(); return true;
     case ReportCmd::PrintSetup: PrintSetup(); return true;

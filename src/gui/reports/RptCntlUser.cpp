@@ -1,8 +1,6 @@
 #include "reports/RptCntlUser.h"
 
-#include "event/CWendaxDoc.h"
 #include "platform/QtConvert.h"
-#include "reports/UserDataReport.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,10 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-RptCntlUser::RptCntlUser(const CWendaxDoc& doc, QWidget* parent) : QDialog(parent)
+RptCntlUser::RptCntlUser(const CWendaxDoc& doc, QWidget* parent) : StateDialog(parent)
 {
     setWindowTitle("User Data Report Control");
-    const std::string start = kUserDataDialogSettings;
     auto* layout = new QVBoxLayout(this);
     auto* headerRow = new QHBoxLayout;
     headerRow->addWidget(new QLabel("Report Header", this));
@@ -31,18 +28,13 @@ RptCntlUser::RptCntlUser(const CWendaxDoc& doc, QWidget* parent) : QDialog(paren
                                             "Registered + Summary"};
     for (int i = 0; i < 5; ++i) {
         m_formats[i] = new QRadioButton(kFormats[i], formatBox);
-        m_formats[i]->setChecked(start[0] == '1' + i);
         formatLayout->addWidget(m_formats[i]);
     }
     columns->addWidget(formatBox);
     auto* fieldBox = new QGroupBox(this);
     auto* fieldLayout = new QVBoxLayout(fieldBox);
     for (int i = 0; i < 5; ++i) {
-        const UserFieldDef& def = doc.userFields[i];
-        const QString label = def.name.empty() ? QString("User Data %1").arg(i + 1) : ToQ(def.name);
-        m_fields[i] = new QCheckBox(label, fieldBox);
-        m_fields[i]->setChecked(start[static_cast<size_t>(i) + 1] == 'T');
-        m_fields[i]->setEnabled(def.InUse() && def.kind != 'S');
+        m_fields[i] = new QCheckBox(fieldBox);
         fieldLayout->addWidget(m_fields[i]);
     }
     columns->addWidget(fieldBox);
@@ -52,15 +44,37 @@ RptCntlUser::RptCntlUser(const CWendaxDoc& doc, QWidget* parent) : QDialog(paren
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    check = UserDataSettings::Validate;
+    Fill(UserDataSettings::Load(doc));
 }
 
-std::string RptCntlUser::Settings() const
+void RptCntlUser::Fill(const State& state)
 {
-    std::string s(1, kUserDataDialogSettings[0]);
+    m_offer = state;
+    m_header->setText(ToQ(state.header));
+    for (int i = 0; i < 5; ++i) m_formats[i]->setChecked(state.format == i + 1);
+    for (size_t i = 0; i < 5; ++i) {
+        m_fields[i]->setText(ToQ(state.names[i]));
+        m_fields[i]->setChecked(state.shown[i]);
+        m_fields[i]->setEnabled(state.usable[i]);
+    }
+}
+
+RptCntlUser::State RptCntlUser::Collect() const
+{
+    State s = m_offer;
+    s.header = FromQ(m_header->text());
     for (int i = 0; i < 5; ++i)
-        if (m_formats[i]->isChecked()) s[0] = static_cast<char>('1' + i);
-    for (QCheckBox* box : m_fields) s += box->isEnabled() && box->isChecked() ? 'T' : 'F';
+        if (m_formats[i]->isChecked()) s.format = i + 1;
+    for (size_t i = 0; i < 5; ++i) s.shown[i] = m_fields[i]->isChecked();
     return s;
 }
 
-std::string RptCntlUser::Header() const { return FromQ(m_header->text()); }
+QWidget* RptCntlUser::FieldWidget(int field) const
+{
+    using namespace UserDataSettings;
+    if (field == Header) return m_header;
+    if (field == Format) return m_formats[0];
+    if (field >= UserField1 && field < UserField1 + 5) return m_fields[field - UserField1];
+    return nullptr;
+}

@@ -1,33 +1,30 @@
 #pragma once
 // The user data report's settings dialog ("User Data Report Control"): a header text,
-// the table format and the user fields shown.
+// the table format and the user fields shown. Its data is UserDataSettings'.
 
-#include <QDialog>
-
-#include <string>
+#include "platform/StateDialog.h"
+#include "reports/UserDataSettings.h"
 
 class CWendaxDoc;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-class RptCntlUser : public QDialog {
-    Q_OBJECT
+class RptCntlUser : public StateDialog<UserDataSettings::State> {
 public:
-    // Starts with kUserDataDialogSettings; each field box carries the field's name and is
-    // disabled for a field that is not used or only a space to fill in.
+    // Starts with UserDataSettings::Load(doc).
     explicit RptCntlUser(const CWendaxDoc& doc, QWidget* parent = nullptr);
 
-    // Format digit and 'T' / 'F' for user fields 1 to 5 (a disabled box reads 'F').
-    std::string Settings() const;
-    std::string Header() const;
+    // Each field box carries the field's name and is disabled for a field that cannot be used.
+    void Fill(const State& state) override;
+    State Collect() const override;
 
-    QLineEdit* HeaderBox() const { return m_header; }
-    QRadioButton* FormatButton(int digit) const { return m_formats[digit - 1]; }  // 1 to 5
-    QCheckBox* FieldBox(int field) const { return m_fields[field - 1]; }          // 1 to 5
+protected:
+    QWidget* FieldWidget(int field) const override;
 
 private:
     QLineEdit* m_header;
     QRadioButton* m_formats[5];
     QCheckBox* m_fields[5];
+    State m_offer;  // the names and usable fields last shown
 };

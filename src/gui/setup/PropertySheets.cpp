@@ -2,6 +2,7 @@
 
 #include "setup/TitleDialog.h"
 #include "event/CWendaxDoc.h"
+#include "event/TitleEdit.h"
 #include "platform/DialogScript.h"
 
 namespace {
@@ -15,14 +16,10 @@ PropertySheetRunner& Runner()
 // The stand-in: the slot's title record only.
 bool RunTitleDialog(CWendaxDoc& doc, int slot, SheetMode)
 {
-    evtControl& c = doc.control[slot];
     TitleDialog dlg(slot);
-    dlg.Load(c.title.get());
+    dlg.Fill(TitleEdit::Load(doc, slot));
     if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
-    if (!c.title) c.title = std::make_unique<SRecord>();
-    dlg.Save(*c.title);
-    c.flags |= kSlotTitled;
-    if (slot == 0) c.flags |= kSlotDefined;
+    TitleEdit::Save(doc, slot, dlg.Result());
     return true;
 }
 

@@ -1,15 +1,13 @@
 #include "setup/TitleDialog.h"
 
-#include "platform/Prompter.h"
 #include "platform/QtConvert.h"
-#include "records/SRecord.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-TitleDialog::TitleDialog(int slot, QWidget* parent) : QDialog(parent)
+TitleDialog::TitleDialog(int slot, QWidget* parent) : StateDialog(parent)
 {
     setWindowTitle(slot == 0 ? QString("Event Title") : QString("Class %1 Title").arg(QChar('@' + slot)));
     auto* form = new QFormLayout(this);
@@ -27,24 +25,21 @@ TitleDialog::TitleDialog(int slot, QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+    check = TitleEdit::Validate;
 }
 
-void TitleDialog::Load(const SRecord* title)
+void TitleDialog::Fill(const State& state)
 {
-    for (int i = 0; i < 4; ++i) m_fields[i]->setText(title ? ToQ(title->Get(i)) : QString());
+    m_fields[TitleEdit::Line1]->setText(ToQ(state.line1));
+    m_fields[TitleEdit::Line2]->setText(ToQ(state.line2));
+    m_fields[TitleEdit::FileBase]->setText(ToQ(state.fileBase));
+    m_fields[TitleEdit::Footer]->setText(ToQ(state.footer));
 }
 
-void TitleDialog::Save(SRecord& title) const
+TitleDialog::State TitleDialog::Collect() const
 {
-    for (int i = 0; i < 4; ++i) title.Set(i, FromQ(m_fields[i]->text().trimmed()));
+    return {FromQ(m_fields[TitleEdit::Line1]->text()), FromQ(m_fields[TitleEdit::Line2]->text()),
+            FromQ(m_fields[TitleEdit::FileBase]->text()), FromQ(m_fields[TitleEdit::Footer]->text())};
 }
 
-void TitleDialog::accept()
-{
-    if (m_fields[2]->text().trimmed().isEmpty()) {
-        ShowMessage("The report and file name is required");
-        m_fields[2]->setFocus();
-        return;
-    }
-    QDialog::accept();
-}
+QWidget* TitleDialog::FieldWidget(int field) const { return field >= 0 && field < 4 ? m_fields[field] : nullptr; }

@@ -1,24 +1,22 @@
 #pragma once
 // A title record editor: title lines 1 and 2, the report and file name base and the
-// footer of the event or of one fleet.
+// footer of the event or of one fleet. Its data and check are TitleEdit's.
 
-#include <QDialog>
+#include "event/TitleEdit.h"
+#include "platform/StateDialog.h"
 
 class QLineEdit;
-class SRecord;
 
-class TitleDialog : public QDialog {
-    Q_OBJECT
+class TitleDialog : public StateDialog<TitleEdit::State> {
 public:
     explicit TitleDialog(int slot, QWidget* parent = nullptr);
 
-    void Load(const SRecord* title);
-    void Save(SRecord& title) const;
-    // 0 title line 1, 1 title line 2, 2 file name base, 3 footer.
-    QLineEdit* Field(int i) const { return m_fields[i]; }
+    void Fill(const State& state) override;
+    State Collect() const override;
 
-    void accept() override;
+protected:
+    QWidget* FieldWidget(int field) const override;
 
 private:
-    QLineEdit* m_fields[4];
+    QLineEdit* m_fields[4];  // in the order of TitleEdit::Field
 };

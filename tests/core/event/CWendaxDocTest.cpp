@@ -1,6 +1,6 @@
 // The event document's model: defaults, the current event, slot lookups,
 // registration iterators, counting, collecting and the race file status.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "scoring/scoreTab.h"
 

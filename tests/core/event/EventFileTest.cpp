@@ -1,6 +1,6 @@
 // Reading and writing event files: exact line forms, chunking, the control
 // dispatch, round trips of whole files, safe saving and hostile input.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "scoring/scoreTab.h"

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "platform/MailMessage.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
@@ -38,23 +39,6 @@ public:
 
 private:
     MailHandOff* m_previous;
-};
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "wendax-mail-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name, const std::string& content) const
-    {
-        std::string p = path + "/" + name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-    std::string path;
 };
 
 std::string Base64Decode(const std::string& text)
@@ -172,14 +156,14 @@ TEST(MimeBase64, EncodesInLinesOf76)
 
 class IMapiDraft : public ::testing::Test {
 protected:
-    TempFolder folder;
+    TempDir folder;
     std::time_t when = 1714564800;  // Wed, 01 May 2024 12:00:00 UTC
 };
 
 TEST_F(IMapiDraft, HoldsHeadersTextAndAttachmentsThatDecodeToTheFiles)
 {
     std::string page = "<html>\r\n<body>R\xc3\xa9sultats</body></html>\r\n";
-    std::string path = folder.File("LAS.htm", page);
+    std::string path = folder.Write("LAS.htm", page);
     IMapi mail;
     mail.SetSubject("Wendax - Race Score Report");
     mail.SetText("Spring\nLasers\n\nFleet Score Report(s) Attached");
@@ -219,7 +203,7 @@ TEST_F(IMapiDraft, EncodesTextThatIsNotPlainAscii)
     IMapi mail;
     mail.SetSubject("R\xc3\xa9gate");
     mail.SetText("Coupe d'\xc3\xa9t\xc3\xa9\n");
-    mail.AddAttachment(folder.File("r\xc3\xa9sultat \"A\".htm", "x"));
+    mail.AddAttachment(folder.Write("r\xc3\xa9sultat \"A\".htm", "x"));
     std::string draft;
     ASSERT_TRUE(mail.DraftText(draft, when));
     EXPECT_NE(draft.find("Subject: =?utf-8?B?UsOpZ2F0ZQ==?=\r\n"), std::string::npos);
@@ -230,7 +214,7 @@ TEST_F(IMapiDraft, EncodesTextThatIsNotPlainAscii)
 TEST_F(IMapiDraft, FailsWhenAnAttachmentCannotBeRead)
 {
     IMapi mail;
-    mail.AddAttachment(folder.path + "/gone.htm");
+    mail.AddAttachment(folder.Path() + "/gone.htm");
     std::string draft, error;
     EXPECT_FALSE(mail.DraftText(draft, when, &error));
     EXPECT_NE(error.find("gone.htm"), std::string::npos);
@@ -238,31 +222,31 @@ TEST_F(IMapiDraft, FailsWhenAnAttachmentCannotBeRead)
 
 TEST_F(IMapiDraft, NeverOverwritesAnEarlierDraft)
 {
-    std::string page = folder.File("LAS.htm", "x");
+    std::string page = folder.Write("LAS.htm", "x");
     IMapi mail;
     mail.AddAttachment(page);
     std::string first, second;
-    ASSERT_TRUE(mail.WriteDraft(folder.path, first));
-    ASSERT_TRUE(mail.WriteDraft(folder.path, second));
-    EXPECT_EQ(first, folder.path + "/LAS.eml");
-    EXPECT_EQ(second, folder.path + "/LAS_2.eml");
+    ASSERT_TRUE(mail.WriteDraft(folder.Path(), first));
+    ASSERT_TRUE(mail.WriteDraft(folder.Path(), second));
+    EXPECT_EQ(first, folder.Path() + "/LAS.eml");
+    EXPECT_EQ(second, folder.Path() + "/LAS_2.eml");
 
     IMapi bare;
     std::string third;
-    ASSERT_TRUE(bare.WriteDraft(folder.path + "/", third));
-    EXPECT_EQ(third, folder.path + "/wendax_mail.eml");
+    ASSERT_TRUE(bare.WriteDraft(folder.Path() + "/", third));
+    EXPECT_EQ(third, folder.Path() + "/wendax_mail.eml");
 }
 
 TEST_F(IMapiDraft, IsWhatTheDefaultHandOffDoesAndTheUserIsToldWhere)
 {
-    std::string page = folder.File("spring_ix.htm", "<html></html>");
+    std::string page = folder.Write("spring_ix.htm", "<html></html>");
     RecordingPrompter prompter;
     ScopedPrompter prompt(prompter);
     IMapi mail;
     mail.SetSubject("Wendax report");
     mail.AddAttachment(page);
     ASSERT_TRUE(mail.Send(kMapiDialog));
-    std::string draftPath = folder.path + "/spring_ix.eml";
+    std::string draftPath = folder.Path() + "/spring_ix.eml";
     std::string draft;
     ASSERT_TRUE(ReadWholeFile(draftPath, draft));
     EXPECT_NE(draft.find("Subject: Wendax report\r\n"), std::string::npos);
@@ -272,14 +256,14 @@ TEST_F(IMapiDraft, IsWhatTheDefaultHandOffDoesAndTheUserIsToldWhere)
 
 TEST_F(IMapiDraft, GoesToTheFolderTheCallerGives)
 {
-    fs::create_directory(folder.path + "/event");
+    fs::create_directory(folder.Path() + "/event");
     RecordingPrompter prompter;
     ScopedPrompter prompt(prompter);
     IMapi mail;
-    mail.SetDraftFolder(folder.path + "/event");
-    mail.AddAttachment(folder.File("A.htm", "a"));
+    mail.SetDraftFolder(folder.Path() + "/event");
+    mail.AddAttachment(folder.Write("A.htm", "a"));
     ASSERT_TRUE(mail.Send(kMapiDialog));
-    EXPECT_TRUE(FileExists(folder.path + "/event/A.eml"));
+    EXPECT_TRUE(FileExists(folder.Path() + "/event/A.eml"));
 }
 
 TEST_F(IMapiDraft, ThatCannotBeWrittenIsAFailedSend)
@@ -287,7 +271,7 @@ TEST_F(IMapiDraft, ThatCannotBeWrittenIsAFailedSend)
     RecordingPrompter prompter;
     ScopedPrompter prompt(prompter);
     IMapi mail;
-    mail.SetDraftFolder(folder.path + "/missing/folder");
+    mail.SetDraftFolder(folder.Path() + "/missing/folder");
     EXPECT_FALSE(mail.Send(kMapiDialog));
     Strings texts = prompter.Texts();
     ASSERT_EQ(texts.size(), 2u);

@@ -1,6 +1,6 @@
 // The race document: reading both ways, writing, the CHANGE records and the
 // lookups through them, safe writing and the removal of empty race files.
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"

@@ -1,5 +1,5 @@
 // The race record kinds share one case rule: kind words are compared ignoring case, as
-// the race file reader does; a comment is a status of "###" or "CMT" in any case.
+// the race file reader does; a comment is a status of "###", or "CMT" in any case.
 
 #include "race/RaceRecord.h"
 

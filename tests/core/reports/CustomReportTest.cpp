@@ -3,7 +3,7 @@
 // breaks, headings, index sections, count lines, the top limit and hostile names.
 
 #include "HtmlCheck.h"
-#include "ReportTestFolder.h"
+#include "TempDir.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
@@ -44,20 +44,20 @@ protected:
     void SetUp() override
     {
         for (const auto& entry : fs::directory_iterator(fs::path(WENDAX_RESOURCES) / "demo"))
-            fs::copy_file(entry.path(), fs::path(folder.path()) / entry.path().filename());
-        ASSERT_TRUE(doc.ReadFile(folder.file("demo.evt")));
+            fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
+        ASSERT_TRUE(doc.ReadFile(folder.File("demo.evt")));
     }
 
     // The page text with plain line ends.
     std::string Text(const std::string& name)
     {
         std::string text, out;
-        ReadWholeFile(folder.file(name + ".htm"), text);
+        ReadWholeFile(folder.File(name + ".htm"), text);
         for (char c : text)
             if (c != '\r') out += c;
         return out;
     }
-    std::string File(const std::string& name) { return folder.file(name + ".htm"); }
+    std::string File(const std::string& name) { return folder.File(name + ".htm"); }
 
     static CustomLevel Level(CustomSelection s, CustomBreak b = CustomBreak::Continuous, const char* text = "",
                              bool count = false, bool index = false)
@@ -90,7 +90,7 @@ protected:
 
     RecordingPrompter prompter;
     ScopedPrompter scope{prompter};
-    ReportTestFolder folder;
+    TempDir folder;
     CWendaxDoc doc;
     Pages pages;
 };
@@ -262,7 +262,7 @@ TEST_F(CustomReportTest, NamesFromDataStayInTheFolderAndAreTextInThePage)
     layout.title = "<script>alert(1)</script>";
     ASSERT_EQ(RunLayout(kCustomRegistration, layout), kReportDone);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(fs::path(pages[0]).parent_path(), fs::path(folder.path()));
+    EXPECT_EQ(fs::path(pages[0]).parent_path(), fs::path(folder.Path()));
     std::string page = Text(fs::path(pages[0]).stem().string());
     EXPECT_EQ(page.find("<script>alert"), std::string::npos);
     EXPECT_EQ(page.find("<b>Evil"), std::string::npos);
@@ -279,7 +279,7 @@ TEST_F(CustomReportTest, NamesFromDataStayInTheFolderAndAreTextInThePage)
         RunLayout(kCustomRegistration, Layout("c", Level(CustomSelection::From, CustomBreak::File, "../../escape"))),
         kReportDone);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(fs::path(pages[0]).parent_path(), fs::path(folder.path()));
+    EXPECT_EQ(fs::path(pages[0]).parent_path(), fs::path(folder.Path()));
 }
 
 TEST_F(CustomReportTest, AStoredLayoutRunsByNameAndAnUnknownNameWritesNothing)

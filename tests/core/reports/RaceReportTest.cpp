@@ -1,7 +1,8 @@
 // The race report of one fleet and the race summary, checked against the exact rows for
 // unknown, duplicate, coded, renamed and late boats, handicap and division fleets.
 
-#include "ReportTestFolder.h"
+#include "TempDir.h"
+#include "HtmlCheck.h"
 
 #include "event/CWendaxDoc.h"
 #include "race/CRaceDoc.h"
@@ -20,8 +21,8 @@ class RaceReportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.SetPathName(folder.file("ev.evt"));
-        doc.SetBaseName(folder.file("ev"));
+        doc.SetPathName(folder.File("ev.evt"));
+        doc.SetBaseName(folder.File("ev"));
         for (int f : {1, 2}) {
             doc.control[f].flags |= kSlotDefined | kSlotActive;
             doc.control[f].title = std::make_unique<SRecord>(f == 1 ? "Alpha;;alpha;" : "Bravo;;bravo;");
@@ -51,7 +52,7 @@ protected:
         return w.text().substr(start);
     }
 
-    ReportTestFolder folder;
+    TempDir folder;
     CWendaxDoc doc;
     RptFile w{doc};
     CRaceDoc race{0};
@@ -140,7 +141,7 @@ TEST_F(RaceReportTest, TwoStartsWithBothSectionsGetTwoTablesEachWithItsMissingLi
     std::string body = Report(1, 0, kRaceOptions, &boats);
     EXPECT_EQ(boats, 3);
     int tables = 0;
-    EXPECT_EQ(TagBalance(body, "table", &tables), 0);
+    EXPECT_EQ(htmlcheck::TagBalance(body, "table", &tables), 0);
     EXPECT_EQ(tables, 4);
     size_t second = body.find("<h4 id=\"R2\">");
     ASSERT_NE(second, std::string::npos);
@@ -212,8 +213,8 @@ TEST_F(RaceReportTest, StartHeaderOptionWritesTheStartTableInPlaceOfHeadings)
     EXPECT_NE(body.find("<tr><td>R1</td><td>2026/10/03 10:00:00</td><td>2</td><td></td><td></td></tr>"),
               std::string::npos)
         << body;
-    EXPECT_EQ(TagBalance(body, "table"), 0);
-    EXPECT_EQ(TagBalance(body, "tbody"), 0);
+    EXPECT_EQ(htmlcheck::TagBalance(body, "table"), 0);
+    EXPECT_EQ(htmlcheck::TagBalance(body, "tbody"), 0);
 }
 
 TEST_F(RaceReportTest, SummaryCountsEveryActiveFleetInItsColumn)

@@ -2,7 +2,8 @@
 // run in process: pages, the report page list, the fleets' has-reports flag, removed
 // fleet headings and the sub-series order written into the race.
 
-#include "ReportTestFolder.h"
+#include "TempDir.h"
+#include "HtmlCheck.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
@@ -25,14 +26,14 @@ protected:
     void SetUp() override
     {
         for (const auto& entry : fs::directory_iterator(fs::path(WENDAX_RESOURCES) / "demo"))
-            fs::copy_file(entry.path(), fs::path(folder.path()) / entry.path().filename());
-        ASSERT_TRUE(doc.ReadFile(folder.file("demo.evt")));
+            fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
+        ASSERT_TRUE(doc.ReadFile(folder.File("demo.evt")));
     }
 
     std::string Text(const std::string& page)
     {
         std::string text, out;
-        ReadWholeFile(folder.file(page), text);
+        ReadWholeFile(folder.File(page), text);
         for (char c : text)
             if (c != '\r') out += c;
         return out;
@@ -41,7 +42,7 @@ protected:
     std::vector<std::string> Files(std::initializer_list<const char*> names)
     {
         std::vector<std::string> out;
-        for (const char* n : names) out.push_back(folder.file(n));
+        for (const char* n : names) out.push_back(folder.File(n));
         return out;
     }
 
@@ -49,7 +50,7 @@ protected:
 
     RecordingPrompter prompter;
     ScopedPrompter scope{prompter};
-    ReportTestFolder folder;
+    TempDir folder;
     CWendaxDoc doc;
 };
 
@@ -85,7 +86,7 @@ TEST_F(ScoreReportCommandsTest, RaceByFleetDiscardsThePagesOfFleetsWithoutFinish
     std::vector<std::string> pages;
     EXPECT_EQ(ReportRaceByFleet(doc, 1, &pages), kReportDone);
     EXPECT_EQ(pages, Files({"laser_01.htm", "pyhcp_01.htm"}));
-    EXPECT_FALSE(fs::exists(folder.file("keel_01.htm")));
+    EXPECT_FALSE(fs::exists(folder.File("keel_01.htm")));
     EXPECT_TRUE(HasReports(1));
     EXPECT_FALSE(HasReports(3));
     for (int i = 0; i < doc.reportPages.GetCount(); ++i)
@@ -139,7 +140,7 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
     EXPECT_EQ(ReportSubSeries(doc, 4, &pages), kReportDone);
     EXPECT_EQ(pages, Files({"laser_S04.htm", "pyhcp_S04.htm", "keel_S04.htm"}));
     std::string race;
-    ReadWholeFile(folder.file("demo.r04"), race);
+    ReadWholeFile(folder.File("demo.r04"), race);
     size_t a = race.find("ConTrol;A;Series;"), b = race.find("ConTrol;B;Series;"), c = race.find("ConTrol;C;Series;");
     ASSERT_NE(a, std::string::npos);
     EXPECT_LT(a, b);
@@ -149,11 +150,11 @@ TEST_F(ScoreReportCommandsTest, SubSeriesWritesARaceReadForTheRunAndLeavesAnOpen
     CRaceDoc open(doc, 5);
     RaceDocCache::RegisterOpen(&open);
     std::string before;
-    ReadWholeFile(folder.file("demo.r05"), before);
+    ReadWholeFile(folder.File("demo.r05"), before);
     EXPECT_EQ(ReportSubSeries(doc, 5, &pages), kReportDone);
     RaceDocCache::UnregisterOpen(&open);
     std::string after;
-    ReadWholeFile(folder.file("demo.r05"), after);
+    ReadWholeFile(folder.File("demo.r05"), after);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(open.IsModified());
     EXPECT_NE(open.WriteText().find("ConTrol;A;Series;"), std::string::npos);
@@ -199,7 +200,7 @@ TEST_F(ScoreReportCommandsTest, NamedCommandsRunTheirReports)
         std::vector<std::string> pages;
         EXPECT_EQ(c.run(&pages), c.status);
         std::vector<std::string> expected;
-        for (const char* p : c.pages) expected.push_back(folder.file(p));
+        for (const char* p : c.pages) expected.push_back(folder.File(p));
         EXPECT_EQ(pages, expected);
     }
 }

@@ -1,7 +1,8 @@
 // The series table and the race headers table, checked row by row against the exact text
 // of each format and of the options that change it.
 
-#include "ReportTestFolder.h"
+#include "TempDir.h"
+#include "HtmlCheck.h"
 
 #include "event/CWendaxDoc.h"
 #include "reports/RptFile.h"
@@ -30,8 +31,8 @@ class SeriesReportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.SetPathName(folder.file("ev.evt"));
-        doc.SetBaseName(folder.file("ev"));
+        doc.SetPathName(folder.File("ev.evt"));
+        doc.SetBaseName(folder.File("ev"));
         ASSERT_TRUE(w.openReport("page"));
         s.fleet = 1;
         s.columns = 2;
@@ -59,7 +60,7 @@ protected:
         return w.text().substr(start);
     }
 
-    ReportTestFolder folder;
+    TempDir folder;
     CWendaxDoc doc;
     RptFile w{doc};
     seriesScore s;
@@ -210,7 +211,7 @@ TEST_F(SeriesReportTest, TopGroupFromAndQualifierFiltersChooseTheBoatsWritten)
         EXPECT_EQ(sails, expected);
         if (c.sails.empty()) { EXPECT_EQ(body.find("<table"), std::string::npos) << "no boat, no table"; }
         int opened = 0;
-        EXPECT_EQ(TagBalance(body, "tbody", &opened), 0);
+        EXPECT_EQ(htmlcheck::TagBalance(body, "tbody", &opened), 0);
         EXPECT_EQ(opened, static_cast<int>(c.sails.size()));
     }
 }

@@ -1,6 +1,7 @@
 // Index tables of fleets and of named pages, by link mode and table type.
 
-#include "ReportTestFolder.h"
+#include "TempDir.h"
+#include "HtmlCheck.h"
 
 #include "event/CWendaxDoc.h"
 #include "reports/RptFile.h"
@@ -14,8 +15,8 @@ class IndexTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.SetPathName(folder.file("ev.evt"));
-        doc.SetBaseName(folder.file("ev"));
+        doc.SetPathName(folder.File("ev.evt"));
+        doc.SetBaseName(folder.File("ev"));
         const char* titles[] = {"Alpha;;al;", "Bravo;;br;", "Charlie;;ch;", ";;dd;"};
         for (int f = 1; f <= 4; ++f) {
             doc.control[f].flags |= kSlotDefined | kSlotActive;
@@ -33,7 +34,7 @@ protected:
         return w.text().substr(start);
     }
 
-    ReportTestFolder folder;
+    TempDir folder;
     CWendaxDoc doc;
     RptFile w{doc};
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for series scoring tests: an event and its race files in a temporary folder.
 
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "scoring/seriesScore.h"

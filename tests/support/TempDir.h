@@ -1,5 +1,6 @@
 #pragma once
-// A temporary folder for one test, removed with everything in it at the end.
+// A temporary folder for one test, removed with everything in it at the end, and the
+// small file helpers the tests share.
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #pragma once
-// Checks on written report pages that any report test can use.
+// Checks on written report pages: the tags of a page, their nesting and balance.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,16 @@ inline ::testing::AssertionResult TablesBalance(const std::string& html, bool ro
     }
     if (!open.empty()) return ::testing::AssertionFailure() << "<" << open.back() << "> is never closed";
     return ::testing::AssertionSuccess();
+}
+
+// Opening minus closing tags of `tag` ("table", "tbody"), ignoring case; the number of
+// opening tags in `opened` when given.
+inline int TagBalance(const std::string& html, const std::string& tag, int* opened = nullptr)
+{
+    int open = 0, close = 0;
+    for (const std::string& t : Tags(html, {tag})) ++(t[0] == '/' ? close : open);
+    if (opened) *opened = open;
+    return open - close;
 }
 
 // Number of times `part` occurs in `text`.
