@@ -9,6 +9,7 @@
 #include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
+#include "status/CStatFrame.h"
 #include "reports/ReportCommands.h"
 #include "registration/RegistrationCommands.h"
 #include "docview/CChildFrame.h"
@@ -109,11 +110,12 @@ void CWendaxApp::RegisterTemplates()
         t.saveDocument = [](Document& d, const std::string&) { return static_cast<CRaceDoc&>(d).Save(); };
         // A race file opened and closed without a record is not left behind.
         t.closeDocument = [](Document& d) { static_cast<CRaceDoc&>(d).RemoveIfEmpty(); };
-        // The race entry window on the race of its event; until the race status display is
-        // connected, a read-only list of the records stands in for it.
+        // The race entry window and the race status display on the race of its event; a
+        // race without its event gets a read-only list of its records.
         t.createView = [id](Document& d) -> CView* {
             auto* race = static_cast<CRaceDoc*>(&d);
             if (id == kRaceEntryType && race->Event()) return new CRaceView(race, *race->Event());
+            if (id == kRaceStatusType) return new CStatFrame(race);
             return new RaceRecordsView(race, id);
         };
     };

@@ -1,0 +1,109 @@
+// Race status display speed on race 1 of the generated 26-fleet regatta (3,120 finishes):
+// the whole tree with the list of every fleet's start, and the refresh after one edited
+// finish (one fleet's children and its list).
+#include "RegattaGenerator.h"
+
+#include "event/CWendaxDoc.h"
+#include "race/CRaceDoc.h"
+#include "race/RaceStatusList.h"
+#include "race/RaceStatusTree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class StatusRegatta {
+public:
+    StatusRegatta()
+    {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-status-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) m_folder = tmpl;
+        const std::string path = RegattaGenerator::Write(m_folder, "status", RegattaGenerator::Regatta());
+        event = std::make_unique<CWendaxDoc>();
+        if (path.empty() || !event->ReadFile(path)) {
+            event.reset();
+            return;
+        }
+        race = std::make_unique<CRaceDoc>(*event, 1);
+    }
+    ~StatusRegatta()
+    {
+        race.reset();
+        event.reset();
+        std::error_code ec;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ec);
+    }
+    int Finishes() const
+    {
+        int n = 0;
+        for (const auto& r : race->records)
+            if (!IsStartOrControl(*r)) ++n;
+        return n;
+    }
+    std::unique_ptr<CWendaxDoc> event;
+    std::unique_ptr<CRaceDoc> race;
+
+private:
+    static bool IsStartOrControl(const SRecord& r) { return r.Equals("START", 0) || r.Equals("ConTrol", 0); }
+    std::string m_folder;
+};
+
+StatusRegatta& Regatta()
+{
+    static StatusRegatta regatta;
+    return regatta;
+}
+
+// The position of the first start of a fleet in the tree.
+int FirstStart(const RaceStatusTree& tree, int fleet)
+{
+    for (const StatusTreeItem& c : tree.Node(fleet).children)
+        if (StatusKindOf(c.data) == kStatStart) return StatusPosition(c.data);
+    return 0;
+}
+
+void BM_StatusBuildTreeAndLists(benchmark::State& state)
+{
+    StatusRegatta& g = Regatta();
+    if (!g.race) {
+        state.SkipWithError("no regatta");
+        return;
+    }
+    for (auto _ : state) {
+        RaceStatusTree tree;
+        RaceStatusList list;
+        tree.Build(*g.race, *g.event);
+        size_t rows = 0;
+        for (int f : tree.Fleets()) rows += list.Fill(*g.race, *g.event, f, FirstStart(tree, f)).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["finishes"] = g.Finishes();
+}
+BENCHMARK(BM_StatusBuildTreeAndLists)->Unit(benchmark::kMillisecond);
+
+void BM_StatusRefreshAfterOneEdit(benchmark::State& state)
+{
+    StatusRegatta& g = Regatta();
+    if (!g.race) {
+        state.SkipWithError("no regatta");
+        return;
+    }
+    RaceStatusTree tree;
+    RaceStatusList list;
+    tree.Build(*g.race, *g.event);
+    const int fleet = 13;
+    list.Fill(*g.race, *g.event, fleet, FirstStart(tree, fleet));
+    for (auto _ : state) {
+        tree.RebuildFleet(*g.race, *g.event, fleet);
+        tree.StoreStatusBits(*g.race, *g.event);
+        benchmark::DoNotOptimize(list.Fill(*g.race, *g.event, fleet, list.ShownPosition()).size());
+    }
+}
+BENCHMARK(BM_StatusRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
