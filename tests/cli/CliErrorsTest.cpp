@@ -2,7 +2,7 @@
 // as "wendax: ...", even with --quiet, and prints its usage on --help.
 #include "CliMain.h"
 #include "CliOptions.h"
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

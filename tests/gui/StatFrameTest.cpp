@@ -5,7 +5,7 @@
 
 #include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
-#include "raceentry/RaceRecordsView.h"
+#include "raceentry/CRaceView.h"
 #include "status/CStatFrame.h"
 
 #include <QTreeWidget>
@@ -134,7 +134,8 @@ TEST_F(StatFrameTest, StepsOverActiveFleetsAndSharesTheRaceWithTheEntryWindow)
 
     // The entry window opens on the same document; a finish added there shows here.
     EXPECT_EQ(app->OpenRaceEntry(*event, 3), race);
-    auto* entry = FindView<RaceRecordsView>(race);
+    auto* entry = FindView<CRaceView>(race);
+    ASSERT_TRUE(entry);
     race->records.insert(race->records.begin() + 4, std::make_unique<SRecord>("12;A;;;"));
     race->SetModified();
     race->UpdateAllViews(static_cast<int>(StatusData(1, kStatFinishes, 1)), entry);
@@ -146,5 +147,12 @@ TEST_F(StatFrameTest, StepsOverActiveFleetsAndSharesTheRaceWithTheEntryWindow)
     });
     view->SelectData(StatusData(1, kStatStart, 1));
     view->ActivateListRow(RowData(2));
-    EXPECT_TRUE(entry->Text().contains("99;A;;DNF;")) << entry->Text().toStdString();
+    int at = -1;
+    for (size_t i = 0; i < race->records.size(); ++i)
+        if (race->records[i]->GetStr(0) == "99") at = static_cast<int>(i);
+    ASSERT_GE(at, 0);
+    entry->Model().MoveTo(at);
+    const EntryRow row = entry->Model().Row(RaceEntryModel::kCurrentRow);
+    EXPECT_EQ(row.texts[0], "99");
+    EXPECT_EQ(row.texts[2], "DNF");
 }

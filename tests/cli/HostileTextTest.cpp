@@ -1,7 +1,7 @@
 // Text from the event and race files reaches every report page as text: a tag typed into
 // any name, title or list never becomes markup of the page.
 #include "CliMain.h"
-#include "core/event/TempDir.h"
+#include "TempDir.h"
 #include "reports/ReportText.h"
 
 #include <gtest/gtest.h>
