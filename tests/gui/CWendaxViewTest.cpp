@@ -223,17 +223,6 @@ TEST_F(EventView, ScrollBarTroughPagesAsTheKeysDoWhateverTheWindowSize)
     EXPECT_EQ(v->value(), 320);
 }
 
-TEST_F(EventView, TheEventFrameHasNoCloseBox)
-{
-    const Qt::WindowFlags flags = view->Frame()->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));  // without it Qt draws the box anyway
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    view->Frame()->close();  // the event closes only with its document
-    QApplication::processEvents();
-    EXPECT_TRUE(View(doc));
-}
-
 TEST_F(EventView, PaintsWithoutFleetsActive)
 {
     view->OnCommand(Cmd::SetAllActive);

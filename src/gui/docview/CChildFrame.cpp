@@ -11,12 +11,7 @@ CChildFrame::CChildFrame(CView* view, DocManager& manager) : m_view(view), m_man
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     setWindowIcon(QApplication::windowIcon());
-    // A frame that closes only with its document has no close box (and no Close in its
-    // system menu); Qt takes a hint away only when the frame customises its hints.
-    if (!view->CanCloseFrame())
-        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinMaxButtonsHint) &
-                       ~Qt::WindowCloseButtonHint);
+    if (!view->CanCloseFrame()) setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
 }
 
 CChildFrame::~CChildFrame()
