@@ -1,5 +1,6 @@
 #include "race/RaceEntryModel.h"
 
+#include "platform/NativePath.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "race/CRaceDoc.h"
@@ -10,7 +11,7 @@
 #include "event/UpdateHint.h"
 #include "race/RaceRecord.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
 RaceEntryModel::RaceEntryModel(CRaceDoc& race, CWendaxDoc& event) : m_race(race), m_event(event) { TakeFileStamp(); }
 
@@ -197,22 +198,34 @@ void RaceEntryModel::Changed()
     m_race.UpdateAllViews(0, m_sender);
 }
 
+namespace {
+
+// The size and modification time of the race file; false when it is not there.
+bool FileStamp(const std::string& path, long long& size, long long& time)
+{
+    std::error_code ec;
+    const std::filesystem::path p = NativePath(path);
+    const auto bytes = std::filesystem::file_size(p, ec);
+    if (ec) return false;
+    const auto written = std::filesystem::last_write_time(p, ec);
+    if (ec) return false;
+    size = static_cast<long long>(bytes);
+    time = static_cast<long long>(written.time_since_epoch().count());
+    return true;
+}
+
+}  // namespace
+
 void RaceEntryModel::TakeFileStamp()
 {
-    struct stat st {};
-    if (m_race.PathName().empty() || ::stat(m_race.PathName().c_str(), &st) != 0) {
+    if (m_race.PathName().empty() || !FileStamp(m_race.PathName(), m_fileSize, m_fileTime))
         m_fileSize = m_fileTime = -1;
-        return;
-    }
-    m_fileSize = st.st_size;
-    m_fileTime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
 bool RaceEntryModel::FileChangedOutside() const
 {
-    struct stat st {};
+    long long size = 0, time = 0;
     if (m_race.PathName().empty()) return false;
-    if (::stat(m_race.PathName().c_str(), &st) != 0) return false;  // gone: nothing to overwrite
-    const long long t = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return st.st_size != m_fileSize || t != m_fileTime;
+    if (!FileStamp(m_race.PathName(), size, time)) return false;  // gone: nothing to overwrite
+    return size != m_fileSize || time != m_fileTime;
 }
