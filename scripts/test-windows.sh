@@ -16,7 +16,7 @@ unset DISPLAY WAYLAND_DISPLAY
 start=$(date +%s)
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DWENDAX_GUI=OFF -DWENDAX_BENCH=OFF
-cmake --build "$build" -j "$jobs" --target wendax-cli wendax_core_tests
+cmake --build "$build" -j "$jobs" --target wendax-cli wendax_core_tests wendax_cli_tests
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init
   wineserver --wait
