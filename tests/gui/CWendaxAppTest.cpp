@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <clocale>
 
@@ -222,4 +224,29 @@ TEST_F(AppTest, ToolbarLayoutAndDisplaySwitchesGoToTheSettingsStore)
     EXPECT_EQ(Settings::Get(WendaxSetting::kCtlFlags), "F.....");
     Frame().close();
     EXPECT_FALSE(Settings::GetBytes(WendaxSetting::kBars).isEmpty());
+}
+
+// Window > Arrange Icons lines the minimised windows up along the bottom, in the order
+// they were opened; it is enabled only while a window is minimised.
+TEST_F(AppTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom)
+{
+    CWendaxDoc* doc = OpenTestEvent();
+    ASSERT_TRUE(app->OpenRaceStatus(*doc, 2));
+    Frame().resize(900, 700);
+    QApplication::processEvents();
+    QList<QMdiSubWindow*> windows = Frame().MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 2);
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(Frame().Action(Cmd::WindowArrange)->isEnabled());
+
+    for (QMdiSubWindow* w : windows) {
+        w->showMinimized();
+        w->move(300, 100);  // dragged away
+    }
+    Frame().UpdateCommandUI();
+    ASSERT_TRUE(Frame().Action(Cmd::WindowArrange)->isEnabled());
+    Frame().Action(Cmd::WindowArrange)->trigger();
+    const int bottom = Frame().MdiArea()->viewport()->height();
+    EXPECT_EQ(windows[0]->geometry().topLeft(), QPoint(0, bottom - windows[0]->height()));
+    EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(windows[0]->width(), bottom - windows[1]->height()));
 }

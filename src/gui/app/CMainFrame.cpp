@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 std::map<int, CMainFrame::MenuBuilder>& MenuBuilders()
@@ -153,7 +155,7 @@ QAction* CMainFrame::Action(int id)
         break;
     case Cmd::WindowCascade: connect(a, &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows); break;
     case Cmd::WindowTile: connect(a, &QAction::triggered, m_area, &QMdiArea::tileSubWindows); break;
-    case Cmd::WindowArrange: break;
+    case Cmd::WindowArrange: connect(a, &QAction::triggered, this, &CMainFrame::ArrangeIcons); break;
     default: connect(a, &QAction::triggered, this, [this, id] { Dispatch(id); }); break;
     }
     addAction(a);  // keeps the keys working while the action is in no menu
@@ -182,6 +184,24 @@ void CMainFrame::Dispatch(int id)
     m_commands.OnCommand(id);
 }
 
+void CMainFrame::ArrangeIcons()
+{
+    const int width = m_area->viewport()->width();
+    int x = 0, bottom = m_area->viewport()->height(), rowHeight = 0;
+    for (QMdiSubWindow* w : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized()) continue;
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > width) {  // the row is full: the next one above it
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        w->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
+
 void CMainFrame::UpdateCommandUI()
 {
     for (auto& [id, action] : m_actions) UpdateAction(id, action);
@@ -201,6 +221,12 @@ void CMainFrame::UpdateAction(int id, QAction* action)
         return;
     case Cmd::WindowCascade:
     case Cmd::WindowTile: action->setEnabled(!m_area->subWindowList().isEmpty()); return;
+    case Cmd::WindowArrange: {
+        const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+        action->setEnabled(
+            std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isMinimized(); }));
+        return;
+    }
     default: break;
     }
     CView* view = ActiveView();

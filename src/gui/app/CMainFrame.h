@@ -40,6 +40,9 @@ public:
     QAction* Action(int id);
     // Runs a command: the active view first, then the application.
     void Dispatch(int id);
+    // Window > Arrange Icons: the minimised windows in rows along the bottom of the
+    // window area, left to right, in the order they were opened.
+    void ArrangeIcons();
     // Refreshes the enabled and checked state of every action.
     void UpdateCommandUI();
     // The ids the toolbar currently shows (0 for a separator).
