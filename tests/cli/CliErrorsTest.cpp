@@ -3,6 +3,7 @@
 #include "CliMain.h"
 #include "CliOptions.h"
 #include "TempDir.h"
+#include "cli/CliCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,9 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = CliRun;
 
-Outcome RunWith(const std::vector<std::string>& args)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    Outcome r{RunCli(args, out, err), {}, {}};
-    for (auto [f, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-        std::fflush(f);
-        std::rewind(f);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
+Outcome RunWith(const std::vector<std::string>& args) { return RunCliCaptured(args); }
 
 }  // namespace
 

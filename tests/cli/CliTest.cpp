@@ -3,6 +3,7 @@
 #include "CliMain.h"
 #include "CliOptions.h"
 #include "TempDir.h"
+#include "cli/CliCapture.h"
 #include "cli/RunProgram.h"
 #include "event/CWendaxDoc.h"
 #include "platform/SafeFile.h"
@@ -15,12 +16,6 @@
 namespace {
 
 const std::string kData = WENDAX_TEST_DATA;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // Runs the built program with the arguments and collects its output.
 CliRun RunBinary(const std::vector<std::string>& args)
@@ -35,23 +30,7 @@ CliRun RunBinary(const std::vector<std::string>& args)
     return r;
 }
 
-// Runs RunCli in this process with captured streams.
-CliRun RunDirect(const std::vector<std::string>& args)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CliRun r;
-    r.status = RunCli(args, out, err);
-    for (auto [f, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-        std::fflush(f);
-        std::rewind(f);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
+CliRun RunDirect(const std::vector<std::string>& args) { return RunCliCaptured(args); }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -3,6 +3,7 @@
 
 #include "CliMain.h"
 #include "TempDir.h"
+#include "cli/CliCapture.h"
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
 #include "platform/SafeFile.h"
@@ -42,18 +43,8 @@ protected:
     CliResult Cli(std::vector<std::string> args)
     {
         args.insert(args.begin(), event);
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        CliResult r{RunCli(args, out, err), {}, {}};
-        for (auto [f, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-            std::fflush(f);
-            std::rewind(f);
-            char buf[4096];
-            size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-            std::fclose(f);
-        }
-        return r;
+        const CliRun run = RunCliCaptured(args);
+        return {run.status, run.out, run.err};
     }
 
     std::string Lines(std::initializer_list<const char*> pages)

@@ -2,6 +2,7 @@
 // any name, title or list never becomes markup of the page.
 #include "CliMain.h"
 #include "TempDir.h"
+#include "cli/CliCapture.h"
 #include "reports/ReportText.h"
 
 #include <gtest/gtest.h>
@@ -48,27 +49,7 @@ const char* const kRace =
     "<xSail3>;C;39800;<xStatus>;\r\n"
     "<xUnknown>;A;39900;\r\n";
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    CliRun r;
-    r.status = RunCli(args, out, err);
-    for (auto [f, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
-        std::fflush(f);
-        std::rewind(f);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-        std::fclose(f);
-    }
-    return r;
-}
+CliRun RunCommand(const std::vector<std::string>& args) { return RunCliCaptured(args); }
 
 std::string Lower(std::string s)
 {
