@@ -4,7 +4,8 @@
 
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
-#include "setup/TitleDialog.h"
+#include "event/TitlePage.h"
+#include "setup/classProperties.h"
 #include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
@@ -143,7 +144,13 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
 TEST_F(EventCommands, AddFleetLoopsWhileTheAnswerIsYes)
 {
     ChooseLetter('D');
-    QueueState<TitleEdit::State>([](TitleEdit::State& s) { s.fileBase = "dragon"; });
+    QueueSheet([](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(SheetPageId::Title, [](TitlePage::State& s) {
+            s.fileBase = "dragon";
+            s.line1 = "Dragons";
+        });
+        sheet.accept();
+    });
     Prompter().QueueAnswer(MsgAnswer::Yes);
     ChooseLetter('A');  // already defined: refused, the dialog stays open and is cancelled
     view->OnCommand(Cmd::AddFleet);
