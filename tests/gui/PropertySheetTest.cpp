@@ -77,6 +77,59 @@ TEST_F(PropertySheetTest, EventSheetUpdateTabsAddsScoreCodeAfterScoring)
     EXPECT_EQ(DialogScript::Pending(), 0);
 }
 
+TEST_F(PropertySheetTest, APageTakenAwayByUpdateTabsKeepsAndSavesItsValues)
+{
+    CWendaxDoc* doc = OpenTestEvent();
+    ASSERT_TRUE(doc);
+    doc->SetOptionFlag(EventOption::DivisionNames, 'T');
+    QueueSheet([](classProperties& sheet) {
+        EXPECT_EQ(sheet.Captions(), "Name/Opt.|Optional Info.|Division Names|Scoring|Report Control");
+        EXPECT_TRUE(sheet.ShowPage(P::Divisions));
+        sheet.Edit<NamesPage::State>(P::Divisions, [](NamesPage::State& s) {
+            EXPECT_EQ(s.limit, 9);
+            s.noNames = false;
+            s.entries = {{"Red", ""}, {"Blue", "Second start"}};
+        });
+        EXPECT_TRUE(sheet.ShowPage(P::Options));
+        sheet.Edit<OptionsPage::State>(P::Options, [](OptionsPage::State& s) {
+            OptionsPage::Set(s, 22, {false, false});
+            s.typesChanged = true;
+        });
+        sheet.UpdateTabs();
+        EXPECT_EQ(sheet.Captions(), "Name/Opt.|Optional Info.|Scoring|Report Control");
+        sheet.accept();
+    });
+    View(doc)->OnCommand(Cmd::EventProperties);
+    EXPECT_EQ(doc->OptionFlag(EventOption::DivisionNames), 'F');
+    EXPECT_EQ(doc->divisionNames.Join(), "Red;Blue,Second start;");
+}
+
+TEST_F(PropertySheetTest, CopyToNewShowsTheCopiedSettingsInTheWizard)
+{
+    WriteFile("spring.evt",
+              "ConTrol;Options;;16;B5;;;X1TFFTTTF..FF...FTFFBFF.F;0;;\r\n"
+              "ConTrol;Title;@;Spring Series;Lake Club;spring;;\r\n");
+    FileDialog::SetNextFileName(Path("spring.evt"));
+    QueueSheet([](classProperties& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "Enter Event Default Properties");
+        EXPECT_EQ(sheet.Captions(), "Name/Opt.|Optional Info.|Scoring|Score Code|Rpt. Groups|Report Control");
+        sheet.Edit<TitlePage::State>(P::Title, [](TitlePage::State& s) {
+            EXPECT_EQ(s.line1, "Spring Series");
+            EXPECT_EQ(s.type, 1);
+            EXPECT_EQ(s.lines, 5);
+            s.line1 = "Autumn Series";
+            s.fileBase = "autumn";
+        });
+        sheet.accept();
+    });
+    CWendaxDoc* doc = app->OnCopyToNew();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Title(), "autumn");
+    EXPECT_EQ(doc->control[0].eventType, 16);
+    EXPECT_EQ(doc->control[0].nameOptions, "B5");
+    EXPECT_EQ(doc->OptionFlag(EventOption::ReportGroups), 'B');
+}
+
 TEST_F(PropertySheetTest, FleetSheetEditsTitlesGroupsAndFallsBackToDefaults)
 {
     CWendaxDoc* doc = OpenTestEvent();
@@ -242,4 +295,37 @@ TEST_F(PropertySheetTest, NamePageScrollsAndLimitsTheDivisionRows)
     EXPECT_TRUE(rows[3].enabled);
     EXPECT_FALSE(rows[4].enabled);
     EXPECT_EQ(page.Collect().entries.size(), 10u);
+}
+
+TEST_F(PropertySheetTest, FleetPropertiesRunsTheSheetOfEveryActiveFleetOrTheChosenOne)
+{
+    CWendaxDoc* doc = OpenTestEvent();
+    ASSERT_TRUE(doc);
+    doc->control[2].flags &= ~static_cast<uint32_t>(kSlotActive);
+    std::string titles;
+    auto record = [&titles](classProperties& sheet) {
+        titles += sheet.windowTitle().toStdString() + "|";
+        sheet.accept();
+    };
+    DialogScript::Queue([](QDialog& d) {
+        auto& s = static_cast<select_fleet&>(d);
+        EXPECT_TRUE(s.AllChosen());
+        s.accept();
+    });
+    QueueSheet(record);
+    QueueSheet(record);
+    View(doc)->OnCommand(Cmd::FleetProperties);
+    EXPECT_EQ(titles, "Change Fleet A Overrides|Change Fleet C Overrides|");
+
+    titles.clear();
+    DialogScript::Queue([](QDialog& d) {
+        auto& s = static_cast<select_fleet&>(d);
+        s.SetAllAvailable(false);
+        s.SetLetter('B');
+        s.accept();
+    });
+    QueueSheet(record);
+    View(doc)->OnCommand(Cmd::FleetProperties);
+    EXPECT_EQ(titles, "Change Fleet B Overrides|");
+    EXPECT_EQ(DialogScript::Pending(), 0);
 }
