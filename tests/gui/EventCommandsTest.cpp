@@ -69,18 +69,18 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                                   Cmd::EventProperties, Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste,
-                                   Cmd::ReportView})
+                                   Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id :
-         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,   Cmd::SetAllActive,    Cmd::SelectOneActive,
-                          Cmd::RaceTitle,         Cmd::StatusColors,  Cmd::EditRace,        Cmd::RaceStatusView,
-                          Cmd::FileNew,           Cmd::AppAbout,      Cmd::FileSendMail,    Cmd::ScoreOneFleet,
-                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,      Cmd::StartsMessages,  Cmd::GroupReport,
-                          Cmd::GroupAllReport,    Cmd::FromReport,    Cmd::FromAllReport,   Cmd::IndexPage,
-                          Cmd::SeriesCombined,    Cmd::RaceSummary,   Cmd::RaceByFleet,     Cmd::RaceTopFinishers,
-                          Cmd::UserDataByFleet,   Cmd::TotalUserData, Cmd::CustomReport,    Cmd::CustomRegistration,
-                          Cmd::RaceCustom,        Cmd::SeriesCustom,  Cmd::EditRegistration})
+         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,   Cmd::SetAllActive,     Cmd::SelectOneActive,
+                          Cmd::RaceTitle,         Cmd::StatusColors,  Cmd::EditRace,         Cmd::RaceStatusView,
+                          Cmd::FileNew,           Cmd::AppAbout,      Cmd::FileSendMail,     Cmd::ScoreOneFleet,
+                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,      Cmd::StartsMessages,   Cmd::GroupReport,
+                          Cmd::GroupAllReport,    Cmd::FromReport,    Cmd::FromAllReport,    Cmd::IndexPage,
+                          Cmd::SeriesCombined,    Cmd::RaceSummary,   Cmd::RaceByFleet,      Cmd::RaceTopFinishers,
+                          Cmd::UserDataByFleet,   Cmd::TotalUserData, Cmd::CustomReport,     Cmd::CustomRegistration,
+                          Cmd::RaceCustom,        Cmd::SeriesCustom,  Cmd::EditRegistration, Cmd::EventProperties,
+                          Cmd::FleetProperties})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
