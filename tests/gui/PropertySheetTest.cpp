@@ -329,3 +329,25 @@ TEST_F(PropertySheetTest, FleetPropertiesRunsTheSheetOfEveryActiveFleetOrTheChos
     EXPECT_EQ(titles, "Change Fleet B Overrides|");
     EXPECT_EQ(DialogScript::Pending(), 0);
 }
+
+TEST_F(PropertySheetTest, OkChecksEveryShownPageAndStopsOnTheRefusingOne)
+{
+    CWendaxDoc* doc = OpenTestEvent();
+    ASSERT_TRUE(doc);
+    doc->SetOptionFlag(EventOption::FromValidationList, 'T');
+    doc->SetModified(false);
+    QueueSheet([](classProperties& sheet) {
+        sheet.Edit<NamesPage::State>(P::FromList, [](NamesPage::State& s) {
+            s.noNames = false;
+            s.entries = {{"Lake YC", ""}, {"Bay;SC", ""}};
+        });
+        sheet.accept();
+        EXPECT_NE(sheet.result(), QDialog::Accepted);
+        EXPECT_EQ(sheet.Current(), P::FromList);
+        sheet.reject();
+    });
+    View(doc)->OnCommand(Cmd::EventProperties);
+    EXPECT_TRUE(Prompter().Saw("Entry 2: a name must not contain ';' or a line break"));
+    EXPECT_TRUE(doc->fromList.IsEmpty());
+    EXPECT_FALSE(doc->IsModified());
+}

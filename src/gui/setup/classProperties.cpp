@@ -202,20 +202,21 @@ void classProperties::UpdateTabs()
 {
     if (m_slot != 0) return;
     Rebuild(WorkingOptions());
+    if (auto* options = dynamic_cast<controlOptions*>(Page(SheetPageId::Options))) options->TypesApplied();
     if (m_apply) m_apply->setEnabled(false);
 }
 
 void classProperties::accept()
 {
     if (!Page(Current())->Leave()) return;
-    for (size_t i = 0; i < m_shown.size(); ++i) {
-        if (static_cast<int>(i) == m_current) continue;
-        SheetPage* page = Page(m_shown[i]);
-        if (!page->Leave()) {
-            Activate(static_cast<int>(i));
-            return;
-        }
+    // The other shown pages are checked on show, so a refusal has its box to focus.
+    const int current = m_current;
+    for (int i = 0; i < static_cast<int>(m_shown.size()); ++i) {
+        if (i == current) continue;
+        Activate(i);
+        if (!Page(m_shown[i])->Leave()) return;
     }
+    Activate(current);
     QDialog::accept();
 }
 
