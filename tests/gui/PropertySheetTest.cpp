@@ -8,6 +8,7 @@
 #include "event/TitlePage.h"
 #include "setup/classProperties.h"
 #include "setup/controlNames.h"
+#include "setup/controlOptions.h"
 #include "setup/select_fleet.h"
 
 #include <QDir>
@@ -226,6 +227,9 @@ TEST_F(PropertySheetTest, NewEventWizardWritesTheEventFileAndItScores)
         EXPECT_EQ(sheet.Current(), P::Score);
         ASSERT_TRUE(sheet.Next());
         EXPECT_EQ(sheet.Current(), P::Groups);
+        ASSERT_TRUE(sheet.Back());
+        EXPECT_EQ(sheet.Current(), P::Score);
+        ASSERT_TRUE(sheet.Next());
         sheet.Edit<NamesPage::State>(P::Groups, [](NamesPage::State& s) {
             s.noNames = false;
             s.entries = {{"Juniors", "Under 16"}, {"Seniors", ""}};
@@ -350,4 +354,15 @@ TEST_F(PropertySheetTest, OkChecksEveryShownPageAndStopsOnTheRefusingOne)
     EXPECT_TRUE(Prompter().Saw("Entry 2: a name must not contain ';' or a line break"));
     EXPECT_TRUE(doc->fromList.IsEmpty());
     EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PropertySheetTest, BrowsePutsTheChosenReferenceFileIntoTheNameBox)
+{
+    controlOptions page;
+    FileDialog::SetNextFileName(Path("club.ref"));
+    page.Browse();
+    EXPECT_EQ(page.Collect().refFile, PathFromQ(Path("club.ref")));
+    FileDialog::SetNextFileName(QString());  // cancelled: the name stays
+    page.Browse();
+    EXPECT_EQ(page.Collect().refFile, PathFromQ(Path("club.ref")));
 }

@@ -24,13 +24,13 @@ public:
     State Collect() const override;
     // After the sheet rebuilt its pages from the working copy.
     void TypesApplied() { m_state.typesChanged = false; }
+    // Browse ...: the chosen reference file goes into the Name box.
+    void Browse();
 
 protected:
     QWidget* FieldWidget(int field) const override;
 
 private:
-    void Browse();
-
     struct BoxPair {
         int position;
         QCheckBox* main;
