@@ -5,6 +5,7 @@
 #include "setup/controlNames.h"
 #include "setup/controlOptions.h"
 #include "setup/controlTitle.h"
+#include "setup/controlUsrField.h"
 
 std::array<SheetPage*, kSheetPageCount> MakeSheetPages(QWidget* parent)
 {
@@ -17,7 +18,7 @@ std::array<SheetPage*, kSheetPageCount> MakeSheetPages(QWidget* parent)
         new controlNames(controlNames::ReportGroups, parent),
         new controlNames(controlNames::FromList, parent),
         new controlNames(controlNames::Divisions, parent),
-        new StandInPage("User Defined Data", WizardButtons::Keep, parent),
+        new controlUsrField(parent),
         new StandInPage("Report Control", WizardButtons::BackFinish, parent),
     };
 }
