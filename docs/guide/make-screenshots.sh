@@ -37,4 +37,4 @@ done
 shot 1024x768 race-entry-1024.png -- demo.r01
 shot 1024x768 registration-1024.png --command 32776 -- demo.evt     # Edit Registration
 shot 1024x768 status-display-1024.png --command 32909 -- demo.evt   # Race Status View: the race number
-shot 1024x768 properties-1024.png --command 32830 -- demo.evt       # Event Properties
+shot 1024x768 add-fleet-1024.png --command 32831 -- demo.evt        # Add Fleet: the letter

@@ -80,6 +80,13 @@ QFont TitleFont()
 const QString kRaceHeading = QStringLiteral("Race file status");
 const QString kNoFleetWarning = QStringLiteral("WARNING no Fleets are active");
 
+// The text, shortened with "..." when it is wider than `width` (the widths are whole pixels,
+// so a text measured as exactly `width` is drawn whole).
+QString FitText(const QFontMetrics& fm, const QString& text, int width)
+{
+    return fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideRight, width);
+}
+
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // A scroll area whose scroll bars page by the event window's fixed page steps: a click in
@@ -349,10 +356,8 @@ void CWendaxView::Paint(QPainter& p)
         const evtControl& c = doc->control[slot];
         anyActive = anyActive || IsFleetActive(*doc, slot);
         const int y = kTop + row++ * g.rowHeight;
-        p.drawText(QPoint(g.fleetTextX, y - 2 + ascent),
-                   fm.elidedText(ToQ(FleetTitleText(c)), Qt::ElideRight, g.fleetTextWidth));
-        p.drawText(QPoint(g.fleetTextX, y + g.countOffset + ascent),
-                   fm.elidedText(ToQ(FleetCountText(c)), Qt::ElideRight, g.fleetTextWidth));
+        p.drawText(QPoint(g.fleetTextX, y - 2 + ascent), FitText(fm, ToQ(FleetTitleText(c)), g.fleetTextWidth));
+        p.drawText(QPoint(g.fleetTextX, y + g.countOffset + ascent), FitText(fm, ToQ(FleetCountText(c)), g.fleetTextWidth));
     }
     if (!anyActive) {
         p.save();
