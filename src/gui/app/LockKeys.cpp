@@ -7,6 +7,7 @@
 #elif defined(WENDAX_X11_LOCK_KEYS)
 #include <qguiapplication_platform.h>
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #endif
 
 std::optional<LockKeyState> ReadLockKeys()
@@ -20,15 +21,14 @@ std::optional<LockKeyState> ReadLockKeys()
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display) return std::nullopt;
-    auto lit = [display](const char* name, bool& on) {
-        Bool state = False;
-        const Atom atom = XInternAtom(display, name, True);
-        if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &state, nullptr, nullptr)) return false;
-        on = state == True;
-        return true;
-    };
+    // The keyboard's locked modifiers: Lock for Caps Lock, and whichever modifier the
+    // keyboard map gives the Num Lock key.
+    XkbStateRec state;
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    const unsigned numMask = XkbKeysymToModifiers(display, XK_Num_Lock);
     LockKeyState s;
-    if (!lit("Caps Lock", s.caps) || !lit("Num Lock", s.num)) return std::nullopt;
+    s.caps = (state.locked_mods & LockMask) != 0;
+    s.num = numMask != 0 && (state.locked_mods & numMask) != 0;
     return s;
 #else
     return std::nullopt;
