@@ -357,7 +357,8 @@ void CWendaxView::Paint(QPainter& p)
         anyActive = anyActive || IsFleetActive(*doc, slot);
         const int y = kTop + row++ * g.rowHeight;
         p.drawText(QPoint(g.fleetTextX, y - 2 + ascent), FitText(fm, ToQ(FleetTitleText(c)), g.fleetTextWidth));
-        p.drawText(QPoint(g.fleetTextX, y + g.countOffset + ascent), FitText(fm, ToQ(FleetCountText(c)), g.fleetTextWidth));
+        p.drawText(QPoint(g.fleetTextX, y + g.countOffset + ascent),
+                   FitText(fm, ToQ(FleetCountText(c)), g.fleetTextWidth));
     }
     if (!anyActive) {
         p.save();
