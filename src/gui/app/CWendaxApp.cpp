@@ -3,13 +3,16 @@
 #include "app/AboutBox.h"
 #include "app/CMainFrame.h"
 #include "eventwindow/CWendaxView.h"
+#include "eventwindow/ReportPlacement.h"
 #include "app/CommandIds.h"
 #include "app/MainMenus.h"
+#include "app/UserGuide.h"
 #include "mail/MailCommands.h"
 #include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
 #include "status/CStatFrame.h"
+#include "reports/EarlierPages.h"
 #include "reports/ReportCommands.h"
 #include "registration/RegistrationCommands.h"
 #include "docview/CChildFrame.h"
@@ -19,6 +22,7 @@
 #include "platform/DialogScript.h"
 #include "event/OpenTarget.h"
 #include "platform/FileDialog.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
 #include "platform/QtPrompter.h"
@@ -76,7 +80,10 @@ void CWendaxApp::RegisterTemplates()
         "Wendax Event Control\nEvent File\nWendax\nWendax Events (*.evt)\n.evt\nWendax.Document\nWendax Document"));
     event.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
     event.openDocument = [](Document& d, const std::string& path) {
-        return static_cast<CWendaxDoc&>(d).ReadFile(path);
+        auto& doc = static_cast<CWendaxDoc&>(d);
+        if (!doc.ReadFile(path)) return false;
+        AdoptEarlierPages(doc, FolderOfPath(path));  // pages of an earlier run can be viewed and sent
+        return true;
     };
     event.saveDocument = [](Document& d, const std::string& path) {
         return static_cast<CWendaxDoc&>(d).SaveFile(path);
@@ -307,7 +314,15 @@ void CWendaxApp::OnReportView()
 {
     CWendaxDoc* event = LatestEvent();
     DocTemplate* tmpl = m_docs->Template(kReportType);
-    if (event && tmpl && tmpl->createView) m_docs->CreateFrame(*event, *tmpl);
+    if (!event || !tmpl || !tmpl->createView) return;
+    CChildFrame* report = m_docs->CreateFrame(*event, *tmpl);
+    if (!report) return;
+    // The report window goes beside the event window, so that both stay in sight.
+    for (CChildFrame* frame : m_docs->Frames(event))
+        if (auto* view = qobject_cast<CWendaxView*>(frame->View()); view && !frame->isMinimized()) {
+            PlaceBeside(*frame, *report);
+            break;
+        }
 }
 
 void CWendaxApp::OnAppAbout()
@@ -367,6 +382,7 @@ bool CWendaxApp::OnCommand(int id)
     }
     case Cmd::ReportView: OnReportView(); return true;
     case Cmd::AppAbout: OnAppAbout(); return true;
+    case Cmd::HelpFinder: OpenUserGuide(); return true;
     case Cmd::AppExit:
         if (m_mainFrame) m_mainFrame->close();
         return true;
@@ -401,6 +417,7 @@ bool CWendaxApp::OnUpdateCommand(int id, CmdUI& ui)
     case Cmd::FileClose:
     case Cmd::FileSaveAs: ui.enabled = active != nullptr; return true;
     case Cmd::FileSave: ui.enabled = active && active->IsModified(); return true;
+    case Cmd::HelpFinder: ui.enabled = !UserGuidePage().isEmpty(); return true;
     case Cmd::ReportView: {
         CWendaxDoc* event = LatestEvent();
         DocTemplate* tmpl = m_docs->Template(kReportType);
