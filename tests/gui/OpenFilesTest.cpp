@@ -3,7 +3,9 @@
 // asks before it is saved, and a file read from another ending is saved through Save As.
 #include "AppFixture.h"
 
+#include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
+#include "reports/ReportView.h"
 
 #include <QFileInfo>
 
@@ -91,4 +93,26 @@ TEST_F(OpenFilesTest, ACommentOnlyTextFileStillOpensAsTheDefaultEvent)
     ASSERT_TRUE(doc);
     EXPECT_TRUE(Prompter().messages.empty());
     EXPECT_EQ(doc->registrations.GetCount(), 0);
+}
+
+TEST_F(OpenFilesTest, AReportPageOpensInAReportWindowAndAMissingOneSaysSo)
+{
+    WriteFile("keel.htm", "<html><body>Keelboats</body></html>\r\n");
+    Document* opened = app->OpenFile(Path("keel.htm"));
+    ASSERT_TRUE(opened);
+    std::vector<CChildFrame*> frames = app->Docs().Frames(opened);
+    ASSERT_EQ(frames.size(), 1u);
+    auto* view = qobject_cast<ReportView*>(frames.front()->View());
+    ASSERT_TRUE(view);
+    const QString page = QFileInfo(Path("keel.htm")).absoluteFilePath();
+    EXPECT_EQ(frames.front()->windowTitle(), "Wendax Report @ " + page);
+    // A page is no event: no event window, nothing in the recent list, nothing to save.
+    EXPECT_TRUE(app->Docs().Documents(CWendaxApp::kEventType).empty());
+    EXPECT_TRUE(app->Docs().Recent().Files().isEmpty());
+    EXPECT_TRUE(app->Docs().CloseDocument(*opened));
+    EXPECT_TRUE(Prompter().messages.empty());
+
+    EXPECT_EQ(app->OpenFile(Path("gone.htm")), nullptr);
+    ASSERT_EQ(Prompter().messages.size(), 1u);
+    EXPECT_NE(Prompter().messages[0].text.find("gone.htm does not exist"), std::string::npos);
 }
