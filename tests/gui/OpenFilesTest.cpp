@@ -60,9 +60,15 @@ TEST_F(OpenFilesTest, ABinaryFileIsRefusedOnceAndStaysOutOfTheRecentList)
 
 TEST_F(OpenFilesTest, ARandomTextFileSaysLongLinesOnceAndIsSavedOnlyThroughSaveAs)
 {
-    // Text without line ends: eight lines too long for the reader.
+    // 300 KB of random printable text with some line ends and field separators: hundreds
+    // of junk lines, many of them too long for the reader.
     QByteArray junk;
-    for (int i = 0; i < 4 * 1024; ++i) junk += static_cast<char>('a' + (i * 7919) % 26);
+    uint32_t seed = 12345;
+    for (int i = 0; i < 300 * 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t r = (seed >> 16) % 100;
+        junk += r == 0 ? '\n' : static_cast<char>(' ' + (seed >> 8) % 95);
+    }
     QFile f(Path("notes.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(junk);
