@@ -96,9 +96,18 @@ void CWendaxApp::RegisterTemplates()
     };
     event.createView = [this](Document& d) -> CView* { return CreateEventView(static_cast<CWendaxDoc&>(d)); };
 
-    // The report window is a further view on the current event; its view is connected by the report viewer.
-    m_docs->AddTemplate(
+    // The report window is a further view on the current event; its view is connected by the
+    // report viewer. A report page opened as a file gets a window of its own: an empty event
+    // whose page list holds that page, so the window pages, refreshes and prints as usual.
+    DocTemplate& reports = m_docs->AddTemplate(
         std::make_unique<DocTemplate>(kReportType, "Wendax  Report\n\n\nWendax Reports (*.htm)\n.htm\n\n"));
+    reports.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
+    reports.openDocument = [](Document& d, const std::string& path) {
+        auto& page = static_cast<CWendaxDoc&>(d);
+        page.reportPages.Add(path.c_str());
+        page.reportIndex = 0;
+        return true;
+    };
 
     auto raceType = [this](int id, const char* typeString) {
         DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
@@ -299,6 +308,13 @@ void CWendaxApp::OnFileOpen()
 Document* CWendaxApp::OpenFile(const QString& path)
 {
     const OpenTarget target = ClassifyOpenPath(PathFromQ(path));
+    if (target.kind == OpenTarget::Report) {
+        if (!QFileInfo(path).isFile()) {
+            ShowMessage(MissingReportMessage(PathFromQ(path)));
+            return nullptr;
+        }
+        return m_docs->OpenDocumentFile(path, m_docs->Template(kReportType), false);
+    }
     if (target.kind != OpenTarget::Race) return m_docs->OpenDocumentFile(path);
     // A race file opens in its race window on the event of the same base name.
     if (!FileExists(target.eventPath)) {

@@ -177,9 +177,9 @@ void CWendaxView::OnInitialUpdate()
 
 void CWendaxView::OnUpdate(int)
 {
-    // Every notice, whatever its hint, redraws the whole window.
+    // Every notice, whatever its hint, redraws the whole window. The frame title was set
+    // on first display and stays: a later Save As or new-event setup leaves it.
     Relayout();
-    UpdateFrameTitle();
     m_canvas->update();
 }
 
