@@ -13,6 +13,7 @@
 #include "reports/CheckinReport.h"
 #include "reports/CustomReportCommands.h"
 #include "reports/PropertiesReport.h"
+#include "reports/PublishCommand.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
 #include "reports/ScoreReportCommands.h"
@@ -260,4 +261,5 @@ void ConnectReportCommands()
     ConnectListingReports();
     ConnectScoreReports();
     ConnectCustomReportCommands();
+    PublishCommand::Connect();
 }
