@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -291,7 +292,8 @@ void CMainFrame::UpdateRecentActions()
     for (int i = 0; i < DocManager::kRecentFiles; ++i) {
         QAction* a = Action(Cmd::FileMru1 + i);
         if (i < files.size()) {
-            a->setText(QString("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            QString shown = RecentFileList::DisplayName(files[i], QDir::homePath());
+            a->setText(QString("&%1 %2").arg(i + 1).arg(shown.replace('&', "&&")));
             a->setStatusTip(files[i]);
             a->setVisible(true);
         } else {

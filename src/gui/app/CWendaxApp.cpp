@@ -171,7 +171,8 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     switch (line.kind) {
     case CommandLine::Nothing: break;
     case CommandLine::Invalid: return false;
-    case CommandLine::Open: return OpenFile(line.file) != nullptr;
+    // A file that cannot be opened has shown its message; the empty frame stays open.
+    case CommandLine::Open: OpenFile(line.file); return true;
     case CommandLine::Screenshot: return line.file.isEmpty() || OpenFile(line.file) != nullptr;
     case CommandLine::Print: {
         Document* doc = OpenFile(line.file);

@@ -14,6 +14,7 @@
 #include "reports/CustomReportCommands.h"
 #include "reports/EarlierPages.h"
 #include "reports/PropertiesReport.h"
+#include "reports/PublishCommand.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
 #include "reports/ScoreReportCommands.h"
@@ -273,4 +274,5 @@ void ConnectReportCommands()
     ConnectListingReports();
     ConnectScoreReports();
     ConnectCustomReportCommands();
+    PublishCommand::Connect();
 }
