@@ -4,7 +4,7 @@
 
 #include "race/ChangeDialogState.h"
 #include "race/CheckinDialogState.h"
-#include "race/FindDialogState.h"
+#include "event/FindDialogState.h"
 #include "race/FinishDialogState.h"
 #include "race/RacePropertiesState.h"
 #include "race/StartDialogState.h"
