@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QSettings>
 #include <QTreeWidget>
 
 namespace {
@@ -236,6 +237,10 @@ TEST_F(StatFrameTest, MenusToolbarAndListStylesOfTheWindow)
     Frame().Dispatch(Cmd::RaceProperties);
     EXPECT_EQ(view->Frame()->windowTitle(), "Race #3 - Windy third");
     EXPECT_TRUE(race->IsModified());
+    // The toolbar's Save is the main frame's.
+    view->ToolFrame()->ButtonAction(Cmd::FileSave)->trigger();
+    EXPECT_FALSE(race->IsModified());
+    EXPECT_EQ(view->ToolFrame()->ButtonAction(Cmd::FileSave)->text(), "Save");
 
     // Fleet Checkin for the selected fleet.
     QueueState<CheckinDialogState>([](CheckinDialogState& s) { EXPECT_EQ(s.fleet, 'A'); });
@@ -295,4 +300,15 @@ TEST_F(StatFrameTest, RaceEntryWindowMenusAndItsDockedToolbar)
     entry = FindView<CRaceView>(race);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->ToolFrame()->toolBarArea(entry->ToolFrame()->ToolBar()), Qt::BottomToolBarArea);
+}
+
+TEST_F(StatFrameTest, QuittingWithTheWindowOpenKeepsItsSize)
+{
+    // Quitting closes the race document with the window still open: its size and its
+    // toolbar layout are written all the same.
+    view->Frame()->resize(630, 310);
+    ASSERT_TRUE(app->ExitInstance());
+    EXPECT_EQ(Settings::Store().value("StatusView/Width").toInt(), 630);
+    EXPECT_EQ(Settings::Store().value("StatusView/Height").toInt(), 310);
+    EXPECT_FALSE(Settings::Store().value("StatusBars/state").toByteArray().isEmpty());
 }

@@ -15,6 +15,7 @@ const std::map<int, CommandText>& AppTexts()
         {Cmd::CopyToNew, {"&Copy to New", "Create a new event with the settings of another event"}},
         {Cmd::FileOpen, {"&Open...\tCtrl+O", "Open an existing document"}},
         {Cmd::FileClose, {"&Close", "Close the active document"}},
+        {Cmd::FileSave, {"&Save\tCtrl+S", "Save the Current Event / Race"}},
         {Cmd::FileSaveAs, {"Save &As...", "Save the active document with a new name"}},
         {Cmd::FilePrintSetup, {"P&rint Setup...", "Change the printer and printing options"}},
         {Cmd::AppExit, {"E&xit", "Quit the application; prompts to save documents"}},

@@ -1,5 +1,6 @@
 #include "raceentry/RaceToolFrame.h"
 
+#include "app/CMainFrame.h"
 #include "app/CommandTexts.h"
 #include "docview/CommandTarget.h"
 #include "platform/Settings.h"
@@ -15,6 +16,12 @@ RaceToolFrame::RaceToolFrame(const char* section, CommandTarget& target, QWidget
     // A frame inside a window, not a window of its own.
     setWindowFlags(Qt::Widget);
     setDockOptions(QMainWindow::AnimatedDocks);
+}
+
+RaceToolFrame::~RaceToolFrame()
+{
+    // A window whose document closes is deleted without a close event.
+    if (!m_saved) SaveLayout();
 }
 
 bool RaceToolFrame::CreateToolbar(const QString& title, const char* objectName, const std::vector<int>& ids)
@@ -40,7 +47,11 @@ bool RaceToolFrame::CreateToolbar(const QString& title, const char* objectName, 
         if (text) a->setStatusTip(QString::fromLatin1(text->prompt));
         connect(a, &QAction::triggered, this, [this, id] {
             CmdUI ui;
-            if (!m_target.OnUpdateCommand(id, ui) || ui.enabled) m_target.OnCommand(id);
+            const bool own = m_target.OnUpdateCommand(id, ui);
+            if (own && ui.enabled) m_target.OnCommand(id);
+            // What the window leaves (Save) goes where the menu sends it.
+            if (!own)
+                if (auto* main = qobject_cast<CMainFrame*>(window())) main->Dispatch(id);
             UpdateButtons();
         });
         m_actions.emplace_back(id, a);
@@ -89,6 +100,7 @@ bool RaceToolFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::Close) {
         SaveLayout();
+        m_saved = true;
         if (m_onClose) m_onClose();
     }
     return QMainWindow::eventFilter(watched, event);

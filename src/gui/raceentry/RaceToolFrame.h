@@ -2,7 +2,8 @@
 // The frame inside a race window (entry or status): the window's form in the middle and
 // its toolbar docked around it. The toolbar can be moved to any side or floated; its
 // layout is kept in the settings under a section of the window's own, restored when the
-// frame is made and saved when the window closes.
+// frame is made and saved when the window closes (or, closed with its document, when
+// the frame goes).
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@ class RaceToolFrame : public QMainWindow {
 public:
     // `section`: the settings section of the toolbar layout; `target` runs the buttons.
     RaceToolFrame(const char* section, CommandTarget& target, QWidget* parent);
+    ~RaceToolFrame() override;
 
     // Makes the toolbar with the buttons `ids` (0 a separator) and restores its layout;
     // false (with a trace) when it cannot be made.
@@ -41,4 +43,5 @@ private:
     std::vector<std::pair<int, QAction*>> m_actions;
     QWidget* m_window = nullptr;
     std::function<void()> m_onClose;
+    bool m_saved = false;  // saved when its window closed
 };
