@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
 #include "app/CommandTexts.h"
+#include "app/LockKeys.h"
 #include "app/ToolIcons.h"
 #include "docview/CChildFrame.h"
 #include "docview/CView.h"
@@ -61,6 +62,14 @@ CMainFrame::CMainFrame(DocManager& docs, CommandTarget& commands) : m_docs(docs)
 
 CMainFrame::~CMainFrame() = default;
 
+void CMainFrame::UpdateLockPanes()
+{
+    if (!m_capsPane || !m_numPane) return;
+    const std::optional<LockKeyState> keys = ReadLockKeys();
+    m_capsPane->setText(keys && keys->caps ? "CAP" : "");
+    m_numPane->setText(keys && keys->num ? "NUM" : "");
+}
+
 bool CMainFrame::Create()
 {
     m_area = new QMdiArea(this);
@@ -90,14 +99,22 @@ bool CMainFrame::Create()
     }
     m_message = new QLabel(kIdleText, bar);
     bar->addWidget(m_message, 1);
-    for (const char* pane : {"CAP", "NUM"}) {
-        auto* label = new QLabel(pane, bar);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(40);
-        label->setEnabled(false);
-        bar->addPermanentWidget(label);
+    // The lock-key panes show "CAP" and "NUM" while the keys are on; where the platform
+    // cannot tell the keys' state, they are left out rather than shown wrong.
+    if (ReadLockKeys()) {
+        for (QLabel** pane : {&m_capsPane, &m_numPane}) {
+            auto* label = new QLabel(bar);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CAP") + 12);
+            bar->addPermanentWidget(label);
+            *pane = label;
+        }
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockPanes);
+        poll->start(250);
+        UpdateLockPanes();
     }
 
     connect(&m_docs, &DocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentActions);
