@@ -226,6 +226,11 @@ TEST_F(StatFrameTest, MenusToolbarAndListStylesOfTheWindow)
     EXPECT_EQ(view->IconList()->item(2)->text(), "99");
     EXPECT_TRUE(Frame().Action(Cmd::ViewSmallIcons)->isChecked());
     EXPECT_TRUE(Frame().Action(Cmd::ViewLineUp)->isEnabled());
+    if (qEnvironmentVariableIsSet("WENDAX_STATUS_SHOT")) {
+        view->Frame()->resize(720, 340);
+        QApplication::processEvents();
+        view->Frame()->grab().save(qEnvironmentVariable("WENDAX_STATUS_SHOT").replace(".png", "-icons.png"));
+    }
     Frame().Dispatch(Cmd::ViewList);
     EXPECT_EQ(view->Style(), CStatFrame::ListStyle::List);
     Frame().Dispatch(Cmd::ViewDetails);

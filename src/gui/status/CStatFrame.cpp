@@ -108,6 +108,7 @@ CStatFrame::CStatFrame(CRaceDoc* doc, QWidget* parent) : CView(doc, parent)
     // The list's other styles: small icons and a plain list of the same rows.
     m_icons = new QListWidget(m_split);
     m_icons->setIconSize(QSize(16, 16));
+    m_icons->setTextElideMode(Qt::ElideRight);
     m_icons->setVisible(false);
     m_split->addWidget(m_icons);
 
@@ -281,7 +282,8 @@ void CStatFrame::FillList(int fleet, int position)
     for (const StatusListRow& r : m_listRows.Rows()) {
         auto* item = new QListWidgetItem(ListIcon(r.icon), ToQ(r.text), m_icons);
         item->setData(kDataRole, r.data);
-        item->setToolTip(ToQ(r.comment));
+        item->setToolTip(ToQ(r.comment.empty() ? r.text : r.text + " - " + r.comment));
+        item->setSizeHint(QSize(120, 22));  // one cell each; longer texts are cut
     }
 }
 
@@ -356,13 +358,13 @@ void CStatFrame::SetListStyle(ListStyle style)
     m_style = style;
     m_list->setVisible(style == ListStyle::Details);
     m_icons->setVisible(style != ListStyle::Details);
+    // Small icons: the icon with its text beside it, in rows, free to be moved about; list:
+    // the same in columns.
+    m_icons->setViewMode(QListView::ListMode);
     if (style == ListStyle::SmallIcons) {
-        m_icons->setViewMode(QListView::IconMode);
         m_icons->setFlow(QListView::LeftToRight);
         m_icons->setMovement(QListView::Free);
-        m_icons->setGridSize(QSize());
     } else if (style == ListStyle::List) {
-        m_icons->setViewMode(QListView::ListMode);
         m_icons->setFlow(QListView::TopToBottom);
         m_icons->setMovement(QListView::Static);
     }
