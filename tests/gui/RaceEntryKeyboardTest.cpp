@@ -211,6 +211,7 @@ TEST_F(RaceEntryKeyboard, ThreeFleetsFromTheKeyboardEqualTheHandWrittenFile)
     // O&k - Done saves and closes the window.
     QTest::keyClick(view, Qt::Key_K, Qt::AltModifier);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(app->Docs().Documents(CWendaxApp::kRaceEntryType).empty());
     const std::string saved = ReadText(Path("club.r01"));
     EXPECT_EQ(saved, kHandWritten);

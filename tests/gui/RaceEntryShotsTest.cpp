@@ -5,7 +5,7 @@
 #include "raceentry/CRaceView.h"
 #include "raceentry/ChangeDialog.h"
 #include "raceentry/CheckinDialog.h"
-#include "raceentry/FindDialog.h"
+#include "registration/FindDialog.h"
 #include "raceentry/FinishDialog.h"
 #include "raceentry/RacePropertiesDialog.h"
 #include "raceentry/StartDialog.h"

@@ -8,7 +8,7 @@
 #include "platform/QtConvert.h"
 #include "registration/BoatRegDialog.h"
 #include "registration/CsvMapDialog.h"
-#include "registration/RegFindDialog.h"
+#include "registration/FindDialog.h"
 #include "registration/RegImportDialog.h"
 #include "registration/RegManagerDialog.h"
 #include "registration/RegSortKeyDialog.h"

@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-RegFindState CollectFind(RegFindState state)
-{
-    size_t b = state.pattern.find_first_not_of(" \t");
-    size_t e = state.pattern.find_last_not_of(" \t");
-    state.pattern = b == std::string::npos ? std::string() : state.pattern.substr(b, e - b + 1);
-    return state;
-}
-
 void RegBrowser::SetPosition(int position)
 {
     m_position = position;
@@ -53,19 +45,18 @@ std::string RegBrowser::RowText(int k, int column) const
 
 RegFindState RegBrowser::FindStart() const
 {
-    RegFindState s;
-    s.pattern = m_findPattern;
-    s.mode = m_findMode;
-    s.continueSearch = NextEnabled();
-    return s;
+    RegFindState last;
+    last.pattern = m_findPattern;
+    last.mode = m_findMode;
+    return FindDialogState::Opening(last, NextEnabled());
 }
 
 bool RegBrowser::Find(const RegFindState& dialog)
 {
-    RegFindState state = CollectFind(dialog);
+    RegFindState state = FindDialogState::Accepted(dialog);
     m_findMode = state.mode;
     m_findPattern = state.pattern;
-    if (!state.continueSearch) m_list.SetSearch(m_findPattern.c_str(), m_findMode);
+    if (FindDialogState::StartsNewSearch(state, NextEnabled())) m_list.SetSearch(m_findPattern.c_str(), m_findMode);
     return Next();
 }
 

@@ -3,23 +3,13 @@
 // list of registrations, the position of the middle row, moving, and Find / Next
 // over the list.
 
+#include "event/FindDialogState.h"
 #include "records/SRtable.h"
 
 #include <string>
 
-// What the find dialog shows and returns.
-struct RegFindState {
-    enum Field : int { kPattern };
-    // The search types: 0 sail number, alternate number or boat name; 1 sail or
-    // alternate number; 2 inside skipper / crew; 3 inside the boat name.
-    std::string pattern;
-    int mode = 0;
-    bool continueSearch = false;
-    bool operator==(const RegFindState&) const = default;
-};
-
-// The pattern as Find uses it: trimmed of leading and trailing blanks.
-RegFindState CollectFind(RegFindState state);
+// What the find dialog shows and returns: the one find dialog of every list.
+using RegFindState = FindDialogState;
 
 class RegBrowser {
 public:

@@ -5,6 +5,10 @@
 #include "records/SRecord.h"
 #include "records/SRtable.h"
 #include "race/RaceRecord.h"
+#include "scoring/scoreTab.h"
+
+#include <algorithm>
+#include <cctype>
 
 FinishDialogState FinishDialogState::Load(const SRecord& record, const CWendaxDoc& event)
 {
@@ -26,7 +30,33 @@ FinishDialogState FinishDialogState::Load(const SRecord& record, const CWendaxDo
         std::string code = codes.GetStr(i, 1);
         if (code.size() == 3 && code != "###") s.statusCodes.push_back(code);
     }
+    for (int f = 1; f <= 26; ++f) {
+        const evtControl* slot = event.Slot(f);
+        if (!slot || !(slot->flags & kSlotOwnCodes) || !slot->scoreCodes) continue;
+        std::vector<std::string> own;
+        for (int i = 0; i < slot->scoreCodes->GetCount(); ++i) {
+            const ScoreCode& c = slot->scoreCodes->Entry(i);
+            const std::string code = c.code;
+            if (code.size() == 3 && code != "###" && std::find(own.begin(), own.end(), code) == own.end())
+                own.push_back(code);
+        }
+        if (!own.empty()) s.fleetCodes.emplace_back(CWendaxDoc::SlotLetter(f), std::move(own));
+    }
     return s;
+}
+
+std::vector<std::string> FinishDialogState::CodesFor(const FinishDialogState& s, const std::string& fleets)
+{
+    std::vector<std::string> out;
+    for (char c : fleets) {
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const auto& [fleet, codes] : s.fleetCodes)
+            if (fleet == letter) out = codes;
+        if (!out.empty()) break;
+    }
+    for (const std::string& code : s.statusCodes)
+        if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    return out;
 }
 
 DialogCheck FinishDialogState::Validate(const FinishDialogState& s)

@@ -7,6 +7,7 @@
 #include "race/BoatIdCheck.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWendaxDoc;
@@ -26,7 +27,13 @@ struct FinishDialogState {
     std::string comment;
     bool timeEnabled = true;               // option position 2 ("Finish Time") is not 'F'
     bool timeRequired = false;             // option position 2 is 'B'
-    std::vector<std::string> statusCodes;  // the codes the status box offers
+    std::vector<std::string> statusCodes;  // the event's codes the status box offers
+    // The fleets that have score codes of their own: letter and codes.
+    std::vector<std::pair<char, std::vector<std::string>>> fleetCodes;
+
+    // The codes the status box offers for the fleets box text `fleets`: the own codes of
+    // its first fleet that has some, then the event's codes not among them.
+    static std::vector<std::string> CodesFor(const FinishDialogState& s, const std::string& fleets);
 
     static FinishDialogState Load(const SRecord& record, const CWendaxDoc& event);
     // The field checks of OK, in order (the boat id check runs before them, see Ok).

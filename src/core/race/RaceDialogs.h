@@ -1,10 +1,11 @@
 #pragma once
-// How the race entry window asks the user: one modal dialog per call, each over its
-// state struct. The desktop program answers with its Qt dialogs, tests with scripts.
+// How the race windows ask the user (the entry window, and the status display for its
+// double-click edits): one modal dialog per call, each over its state struct. The
+// desktop program answers with its Qt dialogs, tests with scripts.
 
 #include "race/ChangeDialogState.h"
 #include "race/CheckinDialogState.h"
-#include "race/FindDialogState.h"
+#include "event/FindDialogState.h"
 #include "race/FinishDialogState.h"
 #include "race/RacePropertiesState.h"
 #include "race/StartDialogState.h"

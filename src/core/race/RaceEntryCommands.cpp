@@ -69,12 +69,16 @@ void RaceEntryModel::FleetCheckin(RaceDialogs& d)
     std::string availability = EmptyFleetAvailability();
     for (int f = 1; f <= 26; ++f)
         if (m_event.control[f].flags & kSlotActive) SetFleetAvailable(availability, f, CWendaxDoc::SlotLetter(f));
-    const int fleet = d.ChooseFleet(availability);
-    if (fleet < 1 || fleet > 26) return;
+    if (CheckinFleet(d, d.ChooseFleet(availability))) Changed();
+}
+
+bool RaceEntryModel::CheckinFleet(RaceDialogs& d, int fleet)
+{
+    if (fleet < 1 || fleet > 26) return false;
     CheckinDialogState s = CheckinDialogState::Load(m_event, m_race, fleet);
-    if (!d.Checkin(s)) return;
+    if (!d.Checkin(s)) return false;
     m_race.checkIn[fleet] = std::make_unique<SRecord>(CheckinDialogState::CheckedIds(s));
-    Changed();
+    return true;
 }
 
 void RaceEntryModel::FleetStartLoop(RaceDialogs& d)
@@ -123,13 +127,20 @@ bool RaceEntryModel::EditRow(RaceDialogs& d, int row)
 {
     const EntryRow r = Row(row);
     if (r.index < 0 || !r.editEnabled) return false;
-    SRecord* record = m_race.GetRecord(r.index);
-    SRecord edited(*record);
-    if (!RecordDialog(d, edited)) return false;
-    *record = edited;
+    if (!EditRecord(d, r.index)) return false;
     m_position = r.index;
     Changed();
     Refresh();
+    return true;
+}
+
+bool RaceEntryModel::EditRecord(RaceDialogs& d, int index)
+{
+    SRecord* record = m_race.GetRecord(index);
+    if (!record) return false;
+    SRecord edited(*record);
+    if (!RecordDialog(d, edited)) return false;
+    *record = edited;
     return true;
 }
 
@@ -156,11 +167,10 @@ bool RaceEntryModel::InsertBelow(RaceDialogs& d, int row)
 
 void RaceEntryModel::Find(RaceDialogs& d)
 {
-    FindDialogState s = m_find;
-    s.continueSearch = m_searching;
+    FindDialogState s = FindDialogState::Opening(m_find, m_searching);
     if (!d.Find(s)) return;
     m_find = FindDialogState::Accepted(s);
-    if (!m_find.continueSearch || !m_searching) {
+    if (FindDialogState::StartsNewSearch(m_find, m_searching)) {
         m_searchText = m_find.pattern;
         m_searchCursor = m_race.changeCount - 1;
         m_searching = true;

@@ -80,6 +80,12 @@ public:
     void BoatFinishLoop(RaceDialogs& d);
     // Edit -> of row 0..5; the position moves to the record on OK.
     bool EditRow(RaceDialogs& d, int row);
+    // Runs the dialog of the record at `index` on a copy and writes it back on OK; the
+    // position stays and the views are not told (the caller does).
+    bool EditRecord(RaceDialogs& d, int index);
+    // The check-in dialog of `fleet` (1..26); on OK the fleet's check-in list holds the
+    // ticked boats. The views are not told.
+    bool CheckinFleet(RaceDialogs& d, int fleet);
     // <- Insert below row 0..4: the record goes after that row's record.
     bool InsertBelow(RaceDialogs& d, int row);
     // <- Delete, after the question; false when nothing was deleted.

@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenus.h"
 #include "app/UserGuide.h"
+#include "raceentry/RaceMenus.h"
 #include "mail/MailCommands.h"
 #include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
@@ -149,6 +150,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     RegisterTemplates();
     CRaceView::closeDocument = [this](Document& d) { m_docs->CloseDocument(d, false); };
     RegisterStandardMenus();
+    RegisterRaceMenus();
     m_mainFrame = std::make_unique<CMainFrame>(*m_docs, *this);
     m_mainFrame->SetCanClose([this] { return ExitInstance(); });
     if (!m_mainFrame->Create()) {

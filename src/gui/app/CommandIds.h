@@ -102,6 +102,32 @@ enum : int {
     DisplaySwitch4 = 32844,
 };
 
+// Race entry and race status window commands (menus and toolbars 152 and 153). First,
+// Previous, Next and Last are the report window's ids with the same captions.
+enum : int {
+    RaceProperties = 32920,
+    RegistrationChange = 32921,
+    FleetCheckin = 32922,
+    FleetStart = 32923,
+    BoatFinish = 32924,
+    RaceDone = 32925,
+    RaceCancel = 32926,
+    RaceFind = 32927,
+    RaceFindNext = 32928,
+    RaceCompute = 32929,
+    RefreshStatus = 32930,
+    ViewSmallIcons = 32931,
+    ViewList = 32932,
+    ViewDetails = 32933,
+    ViewLineUp = 32934,
+    SendRace = 32935,
+    WindowSplit = 57653,
+    RecordFirst = 32817,
+    RecordPrevious = 32818,
+    RecordNext = 32821,
+    RecordLast = 32823,
+};
+
 // Menus and toolbars.
-enum : int { MainMenu = 128, EventMenu = 151, EventContextMenu = 155 };
+enum : int { MainMenu = 128, EventMenu = 151, RaceMenu = 152, StatusMenu = 153, EventContextMenu = 155 };
 }  // namespace Cmd

@@ -5,13 +5,9 @@
 #include "platform/DialogScript.h"
 #include "platform/QtConvert.h"
 #include "race/CRaceDoc.h"
-#include "raceentry/ChangeDialog.h"
-#include "raceentry/CheckinDialog.h"
-#include "raceentry/FindDialog.h"
-#include "raceentry/FinishDialog.h"
-#include "raceentry/RacePropertiesDialog.h"
-#include "raceentry/StartDialog.h"
-#include "setup/select_fleet.h"
+#include "app/CommandIds.h"
+#include "mail/MailCommands.h"
+#include "raceentry/RaceToolFrame.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,36 +27,36 @@
 std::function<void(Document&)> CRaceView::closeDocument;
 
 CRaceView::CRaceView(CRaceDoc* doc, CWendaxDoc& event, QWidget* parent)
-    : CView(doc, parent), m_event(event), m_model(std::make_unique<RaceEntryModel>(*doc, event))
+    : CView(doc, parent), m_event(event), m_dialogs(this), m_model(std::make_unique<RaceEntryModel>(*doc, event))
 {
     m_model->SetSender(this);
-    auto* outer = new QVBoxLayout(this);
-    m_toolbar = new QToolBar("Race", this);
-    m_toolbar->setObjectName("RaceToolbar");
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new RaceToolFrame("RaceBars", *this, this);
+    frameLayout->addWidget(m_frame);
+    auto* form = new QWidget(m_frame);
+    auto* outer = new QVBoxLayout(form);
+    m_frame->CreateToolbar("Race", "RaceToolbar", RaceToolbarIds());
+    m_frame->SetForm(form);
+    // The record commands' keys work anywhere in the window.
     const struct {
         int command;
-        const char* caption;
         QKeySequence key;
-    } actions[] = {
-        {kRaceProperties, "Race &Properties", QKeySequence("Ctrl+P")},
-        {kRegistrationChange, "&Registration Change", QKeySequence("Ctrl+R")},
-        {kFleetCheckin, "Fleet Checkin", QKeySequence("Ctrl+K")},
-        {kFleetStart, "Fleet &Start", QKeySequence("Ctrl+T")},
-        {kBoatFinish, "Boat &Finish", QKeySequence("Ctrl+B")},
+    } keys[] = {
+        {Cmd::RaceProperties, QKeySequence("Ctrl+P")}, {Cmd::RegistrationChange, QKeySequence("Ctrl+R")},
+        {Cmd::FleetCheckin, QKeySequence("Ctrl+K")},   {Cmd::FleetStart, QKeySequence("Ctrl+T")},
+        {Cmd::BoatFinish, QKeySequence("Ctrl+B")},
     };
-    for (const auto& a : actions) {
-        QAction* action = m_toolbar->addAction(QString(a.caption).remove('&'));
-        action->setShortcut(a.key);
+    for (const auto& k : keys) {
+        QAction* action = m_frame->ButtonAction(k.command);
+        if (!action) continue;
+        action->setShortcut(k.key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        action->setToolTip(QString(a.caption).remove('&') +
-                           (a.key.isEmpty() ? QString() : " (" + a.key.toString(QKeySequence::NativeText) + ")"));
+        action->setToolTip(action->text() + " (" + k.key.toString(QKeySequence::NativeText) + ")");
         addAction(action);
-        const int command = a.command;
-        connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     }
-    outer->addWidget(m_toolbar);
 
-    m_group = new QGroupBox(this);
+    m_group = new QGroupBox(form);
     auto* grid = new QGridLayout(m_group);
     grid->setVerticalSpacing(2);
     // Grid rows: record rows at 0, 2, 4, ...; the Insert buttons between them.
@@ -106,12 +102,12 @@ CRaceView::CRaceView(CRaceDoc* doc, CWendaxDoc& event, QWidget* parent)
     outer->addWidget(m_group);
 
     auto* bottom = new QHBoxLayout;
-    m_find = new QPushButton("&Find ...", this);
-    m_next = new QPushButton("&Next", this);
-    m_compute = new QPushButton("Compute Handicaps", this);
-    m_done = new QPushButton("O&k - Done", this);
-    auto* cancel = new QPushButton("Cancel - No Change", this);
-    m_pos = new QLabel(this);
+    m_find = new QPushButton("&Find ...", form);
+    m_next = new QPushButton("&Next", form);
+    m_compute = new QPushButton("Compute Handicaps", form);
+    m_done = new QPushButton("O&k - Done", form);
+    auto* cancel = new QPushButton("Cancel - No Change", form);
+    m_pos = new QLabel(form);
     for (QPushButton* b : {m_find, m_next, m_compute, m_done, cancel}) b->setAutoDefault(false);
     bottom->addWidget(m_find);
     bottom->addWidget(m_next);
@@ -131,7 +127,7 @@ CRaceView::CRaceView(CRaceDoc* doc, CWendaxDoc& event, QWidget* parent)
     connect(m_done, &QPushButton::clicked, this, [this] { Run(kDone); });
     connect(cancel, &QPushButton::clicked, this, [this] { Run(kCancel); });
     // Every record command stays in sight: the form is at least as wide as its toolbar.
-    setMinimumWidth(m_toolbar->sizeHint().width() + 24);
+    setMinimumWidth(m_frame->ToolBar()->sizeHint().width() + 24);
     setFocusPolicy(Qt::StrongFocus);
     Show();
 }
@@ -142,8 +138,79 @@ CRaceDoc* CRaceView::GetDocument() const { return static_cast<CRaceDoc*>(m_doc);
 
 QSize CRaceView::InitialFrameSize() const { return sizeHint() + QSize(24, 48); }
 
+int CRaceView::MenuId() const { return Cmd::RaceMenu; }
+
+const std::vector<int>& CRaceView::RaceToolbarIds()
+{
+    static const std::vector<int> ids{Cmd::RaceProperties, Cmd::RegistrationChange, Cmd::FleetCheckin, Cmd::FleetStart,
+                                      Cmd::BoatFinish};
+    return ids;
+}
+
+namespace {
+
+// The window's commands by their ids.
+int CommandOf(int id)
+{
+    switch (id) {
+    case Cmd::RaceProperties: return CRaceView::kRaceProperties;
+    case Cmd::RegistrationChange: return CRaceView::kRegistrationChange;
+    case Cmd::FleetCheckin: return CRaceView::kFleetCheckin;
+    case Cmd::FleetStart: return CRaceView::kFleetStart;
+    case Cmd::BoatFinish: return CRaceView::kBoatFinish;
+    case Cmd::RecordFirst: return CRaceView::kFirst;
+    case Cmd::RecordPrevious: return CRaceView::kPrevious;
+    case Cmd::RecordNext: return CRaceView::kNextPage;
+    case Cmd::RecordLast: return CRaceView::kLast;
+    case Cmd::RaceFind: return CRaceView::kFind;
+    case Cmd::RaceFindNext: return CRaceView::kNext;
+    case Cmd::RaceCompute: return CRaceView::kCompute;
+    case Cmd::RaceDone: return CRaceView::kDone;
+    case Cmd::RaceCancel: return CRaceView::kCancel;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool CRaceView::OnCommand(int id)
+{
+    if (id == Cmd::SendRace) {
+        if (GetDocument()) MailCommands::SendDocument(*GetDocument());
+        return true;
+    }
+    const int command = CommandOf(id);
+    if (!command) return false;
+    CmdUI ui;
+    OnUpdateCommand(id, ui);
+    if (ui.enabled) Run(command);
+    return true;
+}
+
+bool CRaceView::OnUpdateCommand(int id, CmdUI& ui)
+{
+    const RaceEntryModel& m = *m_model;
+    if (id == Cmd::SendRace) {
+        ui.enabled = GetDocument() != nullptr;
+        return true;
+    }
+    switch (CommandOf(id)) {
+    case 0: return false;
+    case kFirst:
+    case kPrevious: ui.enabled = m.CanMoveUp(); break;
+    case kNextPage:
+    case kLast: ui.enabled = m.CanMoveDown(); break;
+    case kFind: ui.enabled = m.FindEnabled(); break;
+    case kNext: ui.enabled = m.NextEnabled(); break;
+    case kCompute: ui.enabled = m.ComputeEnabled(); break;
+    default: ui.enabled = true; break;
+    }
+    return true;
+}
+
 void CRaceView::OnInitialUpdate()
 {
+    if (CChildFrame* frame = Frame()) m_frame->SaveLayoutOnClose(frame);
     m_compute->setEnabled(m_model->ComputeEnabled());
     m_compute->setText(ToQ(m_model->ComputeCaption()));
     m_model->Refresh();
@@ -226,12 +293,12 @@ void CRaceView::Run(int command)
     }
     case kCompute: m.Compute(); break;
     case kDone:
-        if (m.Done()) CloseWindow();
+        if (m.Done()) CloseWindow(false);
         return;
     case kCancel:
         if (m.Cancel()) {
             GetDocument()->SetModified(false);
-            CloseWindow();
+            CloseWindow(true);
         }
         return;
     default: return;
@@ -257,13 +324,21 @@ void CRaceView::DeleteCurrent()
     Show();
 }
 
-void CRaceView::CloseWindow()
+void CRaceView::CloseWindow(bool wholeDocument)
 {
-    // The document (and this view) closes after the command has returned.
+    // After the command has returned. Done closes this window only, so that a status
+    // display on the same race stays open (the race is saved); Cancel closes the
+    // document with every window on it, as nothing of its changes may stay.
     QPointer<CRaceView> self(this);
     Document* doc = m_doc;
-    QTimer::singleShot(0, [self, doc] {
-        if (self && doc && closeDocument) closeDocument(*doc);
+    QTimer::singleShot(0, [self, doc, wholeDocument] {
+        if (!self) return;
+        if (!wholeDocument)
+            if (CChildFrame* frame = self->Frame()) {
+                frame->close();
+                return;
+            }
+        if (doc && closeDocument) closeDocument(*doc);
     });
 }
 
@@ -325,69 +400,13 @@ QString CRaceView::PosText() const { return m_pos->text(); }
 QString CRaceView::GroupText() const { return m_group->title(); }
 bool CRaceView::FoundFrameShown() const { return !m_foundFrame->isHidden(); }
 
-DialogEnd CRaceView::Finish(FinishDialogState& s, SRtable& ids)
-{
-    FinishDialog d(ids, this);
-    d.Fill(s);
-    const int result = DialogScript::Run(d);
-    if (result == QDialog::Accepted) {
-        s = d.Result();
-        return DialogEnd::Ok;
-    }
-    if (result == FinishDialog::kStartResult) return DialogEnd::Start;
-    return DialogEnd::Cancel;
-}
-
-bool CRaceView::Start(StartDialogState& s)
-{
-    StartDialog d(this);
-    d.Fill(s);
-    if (DialogScript::Run(d) != QDialog::Accepted) return false;
-    s = d.Result();
-    return true;
-}
-
+DialogEnd CRaceView::Finish(FinishDialogState& s, SRtable& ids) { return m_dialogs.Finish(s, ids); }
+bool CRaceView::Start(StartDialogState& s) { return m_dialogs.Start(s); }
 bool CRaceView::Change(ChangeDialogState& s, SRtable& ids, const SRtable& registrations)
 {
-    ChangeDialog d(ids, registrations, this);
-    d.Fill(s);
-    if (DialogScript::Run(d) != QDialog::Accepted) return false;
-    s = d.Result();
-    return true;
+    return m_dialogs.Change(s, ids, registrations);
 }
-
-bool CRaceView::Checkin(CheckinDialogState& s)
-{
-    CheckinDialog d(this);
-    d.Fill(s);
-    if (DialogScript::Run(d) != QDialog::Accepted) return false;
-    s = d.Result();
-    return true;
-}
-
-bool CRaceView::Properties(RacePropertiesState& s)
-{
-    RacePropertiesDialog d(this);
-    d.Fill(s);
-    if (DialogScript::Run(d) != QDialog::Accepted) return false;
-    s = d.Result();
-    return true;
-}
-
-bool CRaceView::Find(FindDialogState& s)
-{
-    FindDialog d(this);
-    d.Fill(s);
-    if (DialogScript::Run(d) != QDialog::Accepted) return false;
-    s = d.Result();
-    return true;
-}
-
-int CRaceView::ChooseFleet(const std::string& availability)
-{
-    select_fleet d(this);
-    d.SetAvailability(availability);
-    if (DialogScript::Run(d) != QDialog::Accepted) return 0;
-    const char letter = d.Letter();
-    return letter >= 'A' && letter <= 'Z' ? letter - '@' : 0;
-}
+bool CRaceView::Checkin(CheckinDialogState& s) { return m_dialogs.Checkin(s); }
+bool CRaceView::Properties(RacePropertiesState& s) { return m_dialogs.Properties(s); }
+bool CRaceView::Find(FindDialogState& s) { return m_dialogs.Find(s); }
+int CRaceView::ChooseFleet(const std::string& availability) { return m_dialogs.ChooseFleet(availability); }

@@ -1,15 +1,17 @@
 #pragma once
 // The race entry window's form: six records around the current one with Edit and
 // Insert buttons, Delete, the scroll bar and position, Find / Next, Compute and
-// "O&k - Done", and a toolbar with the record commands. Every decision is the
+// "O&k - Done", and the race toolbar with the record commands docked in its frame. Every decision is the
 // RaceEntryModel's; the view shows it and runs the dialogs it asks for.
 
 #include "docview/CView.h"
 #include "race/RaceDialogs.h"
 #include "race/RaceEntryModel.h"
+#include "raceentry/RaceDialogBoxes.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CRaceDoc;
 class CWendaxDoc;
@@ -19,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
+class RaceToolFrame;
 
 class CRaceView : public CView, public RaceDialogs {
     Q_OBJECT
@@ -48,6 +51,12 @@ public:
     RaceEntryModel& Model() { return *m_model; }
 
     void OnInitialUpdate() override;
+    int MenuId() const override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CmdUI& ui) override;
+    // The race toolbar's buttons.
+    static const std::vector<int>& RaceToolbarIds();
+    RaceToolFrame* ToolFrame() const { return m_frame; }
     void OnUpdate(int hint) override;
     void OnActivateView() override;
     QSize InitialFrameSize() const override;
@@ -86,12 +95,13 @@ protected:
 private:
     void Show();
     void UpdateTitle();
-    void CloseWindow();
+    void CloseWindow(bool wholeDocument);
 
     CWendaxDoc& m_event;
+    RaceDialogBoxes m_dialogs;
     std::unique_ptr<RaceEntryModel> m_model;
     bool m_showing = false;
-    QToolBar* m_toolbar;
+    RaceToolFrame* m_frame;
     QGroupBox* m_group;
     QPushButton* m_edit[RaceEntryModel::kRows];
     QLabel* m_texts[RaceEntryModel::kRows][3];

@@ -40,6 +40,8 @@ FinishDialog::FinishDialog(SRtable& ids, QWidget* parent) : StateDialog(parent),
     m_fleets = new QComboBox(this);
     m_fleets->setEditable(true);
     m_fleets->lineEdit()->setMaxLength(State::kFleetsLimit);
+    // The status codes offered are the fleet's own, when it has some.
+    connect(m_fleets, &QComboBox::currentTextChanged, this, [this] { ShowStatusCodes(); });
     m_time = new TimeBox(this);
     m_status = new QLineEdit(this);
     m_status->setMaxLength(State::kStatusLimit);
@@ -114,8 +116,16 @@ void FinishDialog::Fill(const State& s)
     m_status->setText(ToQ(s.status));
     m_override->setText(ToQ(s.scoreOverride));
     m_comment->setText(ToQ(s.comment));
+    ShowStatusCodes();
+}
+
+void FinishDialog::ShowStatusCodes()
+{
     QStringList codes;
-    for (const std::string& c : s.statusCodes) codes << ToQ(c);
+    for (const std::string& c : State::CodesFor(m_state, FromQ(m_fleets->currentText()))) codes << ToQ(c);
+    if (auto* model = qobject_cast<QStringListModel*>(m_statusCompleter->model());
+        model && model->stringList() == codes)
+        return;
     m_statusCompleter->setModel(new QStringListModel(codes, m_statusCompleter));
 }
 

@@ -40,6 +40,8 @@ private:
     // The check when the boat id box is left or Enter is pressed in it.
     IdCheck CheckId();
     bool EnterInBox(QWidget* box);
+    // The status box's completion for the fleets shown.
+    void ShowStatusCodes();
 
     SRtable& m_ids;
     State m_state;

@@ -3,7 +3,7 @@
 #include "event/RegBrowser.h"
 #include "platform/DialogScript.h"
 #include "platform/QtConvert.h"
-#include "registration/RegFindDialog.h"
+#include "registration/FindDialog.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -105,7 +105,7 @@ bool RegBrowserDialog::FoundMarkerShown() const { return !m_marker->isHidden(); 
 
 void RegBrowserDialog::FindCommand()
 {
-    RegFindDialog find(this);
+    FindDialog find(this);
     find.Fill(m_model.FindStart());
     if (DialogScript::Run(find) != QDialog::Accepted) return;
     bool found = m_model.Find(find.Result());

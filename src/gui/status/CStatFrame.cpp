@@ -6,23 +6,23 @@
 #include "platform/QtConvert.h"
 #include "platform/Settings.h"
 #include "race/CRaceDoc.h"
+#include "race/RaceEntryModel.h"
+#include "race/StatusEdit.h"
+#include "raceentry/RaceDialogBoxes.h"
+#include "raceentry/RaceToolFrame.h"
+#include "app/CommandIds.h"
+#include "mail/MailCommands.h"
 
 #include <QHeaderView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplitter>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-CStatFrame::RecordDialogHook& Hook()
-{
-    static CStatFrame::RecordDialogHook hook;
-    return hook;
-}
 
 constexpr const char* kSection = "StatusView";
 
@@ -85,19 +85,10 @@ constexpr int kDataRole = Qt::UserRole;
 
 }  // namespace
 
-void CStatFrame::SetRecordDialogHook(RecordDialogHook hook) { Hook() = std::move(hook); }
-
 CStatFrame::CStatFrame(CRaceDoc* doc, QWidget* parent) : CView(doc, parent)
 {
-    auto* tools = new QToolBar(this);
-    tools->addAction("Refresh - Status", this, &CStatFrame::Refresh);
-    tools->addSeparator();
-    tools->addAction("First", this, [this] { Step(FleetStep::First); });
-    tools->addAction("Previous", this, [this] { Step(FleetStep::Previous); });
-    tools->addAction("Next", this, [this] { Step(FleetStep::Next); });
-    tools->addAction("Last", this, [this] { Step(FleetStep::Last); });
-
-    m_split = new QSplitter(this);
+    m_frame = new RaceToolFrame("StatusBars", *this, this);
+    m_split = new QSplitter(m_frame);
     m_tree = new QTreeWidget(m_split);
     m_tree->setHeaderHidden(true);
     m_list = new QTreeWidget(m_split);
@@ -114,11 +105,19 @@ CStatFrame::CStatFrame(CRaceDoc* doc, QWidget* parent) : CView(doc, parent)
     m_split->addWidget(m_list);
     m_split->setSizes({std::max(50, SettingInt("Left", 200)), std::max(100, SettingInt("Right", 480))});
 
+    // The list's other styles: small icons and a plain list of the same rows.
+    m_icons = new QListWidget(m_split);
+    m_icons->setIconSize(QSize(16, 16));
+    m_icons->setTextElideMode(Qt::ElideRight);
+    m_icons->setVisible(false);
+    m_split->addWidget(m_icons);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(tools);
-    layout->addWidget(m_split);
+    layout->addWidget(m_frame);
+    m_frame->SetForm(m_split);
+    m_frame->CreateToolbar("Race Status", "StatusToolbar", StatusToolbarIds());
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_filling || !item) return;
@@ -129,11 +128,13 @@ CStatFrame::CStatFrame(CRaceDoc* doc, QWidget* parent) : CView(doc, parent)
             [this](QTreeWidgetItem* item) { ActivateTreeItem(item->data(0, kDataRole).toUInt()); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ActivateListRow(item->data(0, kDataRole).toUInt()); });
+    connect(m_icons, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ActivateListRow(item->data(kDataRole).toUInt()); });
 }
 
 CStatFrame::~CStatFrame()
 {
-    SaveGeometry();
+    if (!m_closed) SaveGeometry();
     CRaceDoc* race = GetDocument();
     if (race && Event()) m_rows.StoreStatusBits(*race, *Event());
 }
@@ -152,9 +153,10 @@ void CStatFrame::SaveGeometry()
         s.setValue(QString("%1/Width").arg(kSection), f->width());
         s.setValue(QString("%1/Height").arg(kSection), f->height());
     }
-    if (sizes.size() == 2 && sizes[0] + sizes[1] > 0) {
+    // The list and its icon styles share the right column; the shown one has its width.
+    if (sizes.size() == 3 && sizes[0] + sizes[1] + sizes[2] > 0) {
         s.setValue(QString("%1/Left").arg(kSection), sizes[0]);
-        s.setValue(QString("%1/Right").arg(kSection), sizes[1]);
+        s.setValue(QString("%1/Right").arg(kSection), sizes[1] + sizes[2]);
     }
 }
 
@@ -168,6 +170,13 @@ void CStatFrame::UpdateTitle()
 
 void CStatFrame::OnInitialUpdate()
 {
+    // The window's size and the toolbar's layout are written when it closes, while the
+    // frame is still whole.
+    if (CChildFrame* f = Frame())
+        m_frame->SaveLayoutOnClose(f, [this] {
+            SaveGeometry();
+            m_closed = true;
+        });
     UpdateTitle();
     Refresh();
     if (CWendaxDoc* event = Event())
@@ -269,6 +278,13 @@ void CStatFrame::FillList(int fleet, int position)
         items << item;
     }
     m_list->addTopLevelItems(items);
+    m_icons->clear();
+    for (const StatusListRow& r : m_listRows.Rows()) {
+        auto* item = new QListWidgetItem(ListIcon(r.icon), ToQ(r.text), m_icons);
+        item->setData(kDataRole, r.data);
+        item->setToolTip(ToQ(r.comment.empty() ? r.text : r.text + " - " + r.comment));
+        item->setSizeHint(QSize(120, 22));  // one cell each; longer texts are cut
+    }
 }
 
 void CStatFrame::AfterEdit(uint32_t data)
@@ -285,6 +301,17 @@ void CStatFrame::AfterEdit(uint32_t data)
     FillList(m_listRows.ShownFleet(), m_listRows.ShownPosition());
 }
 
+bool CStatFrame::RunDialog(const StatusActivation& what)
+{
+    CRaceDoc* race = GetDocument();
+    CWendaxDoc* event = Event();
+    if (!race || !event) return false;
+    // The boat id table is built for this edit, so registrations changed since count.
+    RaceEntryModel editor(*race, *event);
+    RaceDialogBoxes boxes(this);
+    return RunStatusEdit(editor, boxes, what);
+}
+
 void CStatFrame::ActivateTreeItem(uint32_t data)
 {
     CRaceDoc* race = GetDocument();
@@ -296,8 +323,7 @@ void CStatFrame::ActivateTreeItem(uint32_t data)
         ShowMessage(kEditNotAvailable);
         return;
     }
-    if (Hook() && Hook()(*race, a))
-        AfterEdit(a.action == StatusAction::Checkin ? StatusData(a.fleet, kStatCheckin, 0) : data);
+    if (RunDialog(a)) AfterEdit(a.action == StatusAction::Checkin ? StatusData(a.fleet, kStatCheckin, 0) : data);
 }
 
 void CStatFrame::ActivateListRow(uint32_t data)
@@ -310,7 +336,142 @@ void CStatFrame::ActivateListRow(uint32_t data)
     case StatusAction::NotAvailable: ShowMessage(kEditNotAvailable); return;
     case StatusAction::Added: AfterEdit(data); return;
     default:
-        if (Hook() && Hook()(*race, a)) AfterEdit(data);
+        if (RunDialog(a)) AfterEdit(data);
         return;
+    }
+}
+
+int CStatFrame::MenuId() const { return Cmd::StatusMenu; }
+
+const std::vector<int>& CStatFrame::StatusToolbarIds()
+{
+    static const std::vector<int> ids{
+        Cmd::FileSave,       Cmd::RaceDone,           Cmd::RefreshStatus, 0,
+        Cmd::RaceProperties, Cmd::RegistrationChange, Cmd::FleetCheckin,  0,
+        Cmd::RecordFirst,    Cmd::RecordPrevious,     Cmd::RecordNext,    Cmd::RecordLast};
+    return ids;
+}
+
+void CStatFrame::SetListStyle(ListStyle style)
+{
+    const QList<int> before = m_split->sizes();
+    m_style = style;
+    m_list->setVisible(style == ListStyle::Details);
+    m_icons->setVisible(style != ListStyle::Details);
+    // Small icons: the icon with its text beside it, in rows, free to be moved about; list:
+    // the same in columns.
+    m_icons->setViewMode(QListView::ListMode);
+    if (style == ListStyle::SmallIcons) {
+        m_icons->setFlow(QListView::LeftToRight);
+        m_icons->setMovement(QListView::Free);
+    } else if (style == ListStyle::List) {
+        m_icons->setFlow(QListView::TopToBottom);
+        m_icons->setMovement(QListView::Static);
+    }
+    m_icons->setWrapping(style != ListStyle::Details);
+    m_icons->setResizeMode(QListView::Adjust);
+    if (before.size() == 3) {
+        const int right = before[1] + before[2];
+        const bool details = style == ListStyle::Details;
+        m_split->setSizes({before[0], details ? right : 0, details ? 0 : right});
+    }
+}
+
+void CStatFrame::LineUpIcons()
+{
+    if (m_style != ListStyle::SmallIcons) return;
+    m_icons->setMovement(QListView::Snap);
+    m_icons->doItemsLayout();
+    m_icons->setMovement(QListView::Free);
+}
+
+void CStatFrame::Checkin()
+{
+    const int fleet = StatusFleet(m_selected);
+    if (fleet < 1 || fleet > 26) return;
+    StatusActivation a;
+    a.action = StatusAction::Checkin;
+    a.fleet = fleet;
+    if (RunDialog(a)) AfterEdit(StatusData(fleet, kStatCheckin, 0));
+}
+
+void CStatFrame::RaceProperties()
+{
+    CRaceDoc* race = GetDocument();
+    CWendaxDoc* event = Event();
+    if (!race || !event) return;
+    RaceEntryModel editor(*race, *event);
+    RaceDialogBoxes boxes(this);
+    editor.RaceProperties(boxes);  // marks the race modified and tells every view
+    UpdateTitle();
+}
+
+bool CStatFrame::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::RefreshStatus: Refresh(); break;
+    case Cmd::RecordFirst: Step(FleetStep::First); break;
+    case Cmd::RecordPrevious: Step(FleetStep::Previous); break;
+    case Cmd::RecordNext: Step(FleetStep::Next); break;
+    case Cmd::RecordLast: Step(FleetStep::Last); break;
+    case Cmd::FleetCheckin: Checkin(); break;
+    case Cmd::RaceProperties: RaceProperties(); break;
+    case Cmd::SendRace:
+        if (GetDocument()) MailCommands::SendDocument(*GetDocument());
+        break;
+    case Cmd::RaceDone:
+        if (CChildFrame* f = Frame()) f->close();
+        break;
+    case Cmd::ViewSmallIcons: SetListStyle(ListStyle::SmallIcons); break;
+    case Cmd::ViewList: SetListStyle(ListStyle::List); break;
+    case Cmd::ViewDetails: SetListStyle(ListStyle::Details); break;
+    case Cmd::ViewLineUp: LineUpIcons(); break;
+    case Cmd::WindowSplit: {
+        // Back to the widths the window opened with.
+        const int left = std::max(50, SettingInt("Left", 200)), right = std::max(100, SettingInt("Right", 480));
+        const bool details = m_style == ListStyle::Details;
+        m_split->setSizes({left, details ? right : 0, details ? 0 : right});
+        break;
+    }
+    // The race entry window's commands that this window does not run.
+    case Cmd::RegistrationChange:
+    case Cmd::FleetStart:
+    case Cmd::BoatFinish:
+    case Cmd::RaceCancel: break;
+    default: return false;
+    }
+    return true;
+}
+
+bool CStatFrame::OnUpdateCommand(int id, CmdUI& ui)
+{
+    switch (id) {
+    case Cmd::RegistrationChange:
+    case Cmd::FleetStart:
+    case Cmd::BoatFinish:
+    case Cmd::RaceCancel: ui.enabled = false; return true;
+    case Cmd::FleetCheckin: ui.enabled = StatusFleet(m_selected) >= 1; return true;
+    case Cmd::ViewSmallIcons:
+    case Cmd::ViewList:
+    case Cmd::ViewDetails: {
+        const ListStyle style = id == Cmd::ViewSmallIcons ? ListStyle::SmallIcons
+                                : id == Cmd::ViewList     ? ListStyle::List
+                                                          : ListStyle::Details;
+        ui.enabled = true;
+        ui.checkable = true;
+        ui.checked = m_style == style;
+        return true;
+    }
+    case Cmd::ViewLineUp: ui.enabled = m_style == ListStyle::SmallIcons; return true;
+    case Cmd::RefreshStatus:
+    case Cmd::RecordFirst:
+    case Cmd::RecordPrevious:
+    case Cmd::RecordNext:
+    case Cmd::RecordLast:
+    case Cmd::RaceProperties:
+    case Cmd::SendRace:
+    case Cmd::RaceDone:
+    case Cmd::WindowSplit: ui.enabled = GetDocument() != nullptr; return true;
+    default: return false;
     }
 }

@@ -4,6 +4,9 @@
 #include "race/CRaceDoc.h"
 #include "race/RaceStatusList.h"
 #include "race/RaceStatusTree.h"
+#include "race/RaceEntryModel.h"
+#include "race/StatusEdit.h"
+#include "core/race/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +242,49 @@ TEST_F(RaceStatusListTest, DoubleClickAddsAMissingFinishBeforeTheNextStart)
     EXPECT_EQ(RaceStatusList::ActivateTree(StatusData(1, kStatCheckin, 0)).action, StatusAction::Checkin);
     EXPECT_EQ(RaceStatusList::ActivateTree(StatusData(1, kStatStart, 2)).record, 1);
     EXPECT_EQ(RaceStatusList::ActivateTree(StatusData(1, kStatFinishes, 2)).action, StatusAction::NotAvailable);
+}
+
+TEST_F(RaceStatusListTest, DoubleClickEditsRunTheRaceEntryDialogsOnTheRecord)
+{
+    RaceEntryModel model(race, event);
+    ScriptedDialogs d;
+    list.Fill(race, event, 1, 2);
+    // The finish of 99 opens the finish dialog on its own record; OK writes it back.
+    d.finishes.push_back([](FinishDialogState& s, SRtable&) {
+        EXPECT_EQ(s.boat.id, "99");
+        s.status = "DNF";
+        return DialogEnd::Ok;
+    });
+    EXPECT_TRUE(RunStatusEdit(model, d, list.Activate(race, list.Rows()[2].data)));
+    EXPECT_EQ(race.records[3]->GetStr(3), "DNF");
+    // Cancel leaves the record as it was.
+    EXPECT_FALSE(RunStatusEdit(model, d, list.Activate(race, list.Rows()[2].data)));
+    EXPECT_EQ(race.records[3]->GetStr(3), "DNF");
+
+    // The start row opens the start dialog on the START record.
+    d.starts.push_back([](StartDialogState& s) {
+        EXPECT_EQ(s.entries, "4");
+        s.entries = "5";
+        return true;
+    });
+    EXPECT_TRUE(RunStatusEdit(model, d, list.Activate(race, list.Rows()[0].data)));
+    EXPECT_EQ(race.records[1]->GetStr(2), "5");
+
+    // The check-in item opens the fleet's check-in dialog; OK replaces its list.
+    d.checkins.push_back([](CheckinDialogState& s) {
+        EXPECT_EQ(s.fleet, 'A');
+        for (size_t i = 0; i < s.items.size(); ++i) CheckinDialogState::SetChecked(s, static_cast<int>(i), true);
+        return true;
+    });
+    EXPECT_TRUE(RunStatusEdit(model, d, RaceStatusList::ActivateTree(StatusData(1, kStatCheckin, 0))));
+    EXPECT_EQ(race.checkIn[1]->Join(), "45;50;60;");
+
+    // An item whose record is not of its kind (the race changed under it) opens nothing.
+    const int before = static_cast<int>(d.startShown.size());
+    EXPECT_FALSE(RunStatusEdit(model, d, StatusActivation{StatusAction::EditStart, 1, 3}));
+    EXPECT_FALSE(RunStatusEdit(model, d, StatusActivation{StatusAction::EditFinish, 1, 1}));
+    EXPECT_FALSE(RunStatusEdit(model, d, StatusActivation{StatusAction::EditFinish, 1, 99}));
+    EXPECT_EQ(static_cast<int>(d.startShown.size()), before);
 }
 
 TEST_F(RaceStatusListTest, PositionsAboveOneHundredTwentySevenStayExact)

@@ -8,6 +8,9 @@
 #include "race/RacePropertiesState.h"
 #include "race/StartDialogState.h"
 #include "records/SRtable.h"
+#include "scoring/scoreTab.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,26 @@ TEST(FinishDialog, LoadsAndSavesEveryBox)
     event.SetOptionFlag(EventOption::FinishTime, 'F');
     EXPECT_FALSE(FinishDialogState::Load(record, event).timeEnabled);
     EXPECT_NE(std::find(s.statusCodes.begin(), s.statusCodes.end(), "DNF"), s.statusCodes.end());
+}
+
+TEST(FinishDialogStatusCodes, AFleetWithCodesOfItsOwnOffersThemFirst)
+{
+    CWendaxDoc event;
+    AddRaceFixtureBoats(event);
+    evtControl& b = event.control[2];
+    b.flags |= kSlotOwnCodes;
+    b.scoreCodes = std::make_unique<scoreTab>("QQX(Made up)P+20,0;DNF(Did not finish)E+2,0;###(none)0,0");
+    const FinishDialogState s = FinishDialogState::Load(SRecord("20;B;;;"), event);
+    const std::vector<std::string> a = FinishDialogState::CodesFor(s, "A");
+    EXPECT_EQ(a, s.statusCodes);  // fleet A has none of its own: the event's
+    const std::vector<std::string> own = FinishDialogState::CodesFor(s, "b,2");
+    ASSERT_GE(own.size(), 2u);
+    EXPECT_EQ(own[0], "QQX");
+    EXPECT_EQ(own[1], "DNF");
+    EXPECT_EQ(std::count(own.begin(), own.end(), "DNF"), 1);  // no code twice
+    EXPECT_EQ(std::count(own.begin(), own.end(), "###"), 0);
+    EXPECT_EQ(own.size(), s.statusCodes.size() + 1);       // QQX added to the event's
+    EXPECT_EQ(FinishDialogState::CodesFor(s, "AB"), own);  // the first fleet with codes decides
 }
 
 class BoatIdCheckTest : public ::testing::Test {

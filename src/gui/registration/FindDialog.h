@@ -1,9 +1,10 @@
 #pragma once
-// The find dialog ("Find Boat or Skipper"): a pattern, four search modes and Continue
-// Search, which editing the pattern or choosing a mode clears.
+// The find dialog ("Find Boat or Skipper") of every list with Find and Next: a pattern,
+// four search modes and Continue Search, which editing the pattern or choosing a mode
+// clears.
 
 #include "platform/StateDialog.h"
-#include "race/FindDialogState.h"
+#include "event/FindDialogState.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "raceentry/FindDialog.h"
+#include "registration/FindDialog.h"
 
 #include "platform/QtConvert.h"
 
