@@ -1,7 +1,7 @@
 // Race entry speed on the generated regatta's first race (26 fleets x 120 boats, 3,120
 // finishes): opening the race and its entry model, storing one finish through the
 // finish dialog's checks, and finding the last boat.
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
@@ -10,34 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 // The regatta with one race, in a temporary folder removed at exit.
-struct OneRace {
-    OneRace()
+struct OneRace : GeneratedRegatta {
+    OneRace() : GeneratedRegatta("regatta", GeneratedRegatta::OneRace())
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) folder = tmpl;
-        RegattaSpec spec = RegattaGenerator::Regatta();
-        spec.races = 1;
-        const std::string evt = RegattaGenerator::Write(folder, "regatta", spec);
-        event = std::make_unique<CWendaxDoc>();
-        if (evt.empty() || !event->ReadFile(evt)) event.reset();
-        else racePath = event->RaceFilePath(1);
+        if (doc) racePath = doc->RaceFilePath(1);
     }
-    ~OneRace()
-    {
-        event.reset();
-        std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
     std::string racePath;
-    std::unique_ptr<CWendaxDoc> event;
 };
 
 OneRace& Race()
@@ -82,11 +65,11 @@ void ReadRows(RaceEntryModel& model)
 void BM_OpenRaceEntry3120(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     for (auto _ : state) {
         CRaceDoc race;
         race.OpenFile(r.racePath);
-        RaceEntryModel model(race, *r.event);
+        RaceEntryModel model(race, *r.doc);
         model.BoatIds();
         model.Refresh();
         ReadRows(model);
@@ -98,10 +81,10 @@ BENCHMARK(BM_OpenRaceEntry3120)->Unit(benchmark::kMillisecond);
 void BM_StoreOneFinish(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     CRaceDoc race;
     race.OpenFile(r.racePath);
-    RaceEntryModel model(race, *r.event);
+    RaceEntryModel model(race, *r.doc);
     model.BoatIds();
     RecordingPrompter quiet;
     ScopedPrompter scope(quiet);
@@ -119,10 +102,10 @@ BENCHMARK(BM_StoreOneFinish)->Unit(benchmark::kMicrosecond);
 void BM_FindLastBoat(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     CRaceDoc race;
     race.OpenFile(r.racePath);
-    RaceEntryModel model(race, *r.event);
+    RaceEntryModel model(race, *r.doc);
     OneFinish dialogs;
     dialogs.id = race.GetRecord(race.GetCount() - 1)->GetStr(0);
     for (auto _ : state) {

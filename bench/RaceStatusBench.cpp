@@ -1,7 +1,7 @@
 // Race status display speed on race 1 of the generated 26-fleet regatta (3,120 finishes):
 // the whole tree with the list of every fleet's start, and the refresh after one edited
 // finish (one fleet's children and its list).
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "race/CRaceDoc.h"
@@ -10,34 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-class StatusRegatta {
+class StatusRegatta : public GeneratedRegatta {
 public:
-    StatusRegatta()
+    StatusRegatta() : GeneratedRegatta("status", RegattaGenerator::Regatta())
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-status-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) m_folder = tmpl;
-        const std::string path = RegattaGenerator::Write(m_folder, "status", RegattaGenerator::Regatta());
-        event = std::make_unique<CWendaxDoc>();
-        if (path.empty() || !event->ReadFile(path)) {
-            event.reset();
-            return;
-        }
-        race = std::make_unique<CRaceDoc>(*event, 1);
+        if (doc) race = std::make_unique<CRaceDoc>(*doc, 1);
     }
-    ~StatusRegatta()
-    {
-        race.reset();
-        event.reset();
-        std::error_code ec;
-        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ec);
-    }
+    ~StatusRegatta() { race.reset(); }
     int Finishes() const
     {
         int n = 0;
@@ -45,12 +28,10 @@ public:
             if (!IsStartOrControl(*r)) ++n;
         return n;
     }
-    std::unique_ptr<CWendaxDoc> event;
     std::unique_ptr<CRaceDoc> race;
 
 private:
     static bool IsStartOrControl(const SRecord& r) { return r.Equals("START", 0) || r.Equals("ConTrol", 0); }
-    std::string m_folder;
 };
 
 StatusRegatta& Regatta()
@@ -77,9 +58,9 @@ void BM_StatusBuildTreeAndLists(benchmark::State& state)
     for (auto _ : state) {
         RaceStatusTree tree;
         RaceStatusList list;
-        tree.Build(*g.race, *g.event);
+        tree.Build(*g.race, *g.doc);
         size_t rows = 0;
-        for (int f : tree.Fleets()) rows += list.Fill(*g.race, *g.event, f, FirstStart(tree, f)).size();
+        for (int f : tree.Fleets()) rows += list.Fill(*g.race, *g.doc, f, FirstStart(tree, f)).size();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["finishes"] = g.Finishes();
@@ -95,13 +76,13 @@ void BM_StatusRefreshAfterOneEdit(benchmark::State& state)
     }
     RaceStatusTree tree;
     RaceStatusList list;
-    tree.Build(*g.race, *g.event);
+    tree.Build(*g.race, *g.doc);
     const int fleet = 13;
-    list.Fill(*g.race, *g.event, fleet, FirstStart(tree, fleet));
+    list.Fill(*g.race, *g.doc, fleet, FirstStart(tree, fleet));
     for (auto _ : state) {
-        tree.RebuildFleet(*g.race, *g.event, fleet);
-        tree.StoreStatusBits(*g.race, *g.event);
-        benchmark::DoNotOptimize(list.Fill(*g.race, *g.event, fleet, list.ShownPosition()).size());
+        tree.RebuildFleet(*g.race, *g.doc, fleet);
+        tree.StoreStatusBits(*g.race, *g.doc);
+        benchmark::DoNotOptimize(list.Fill(*g.race, *g.doc, fleet, list.ShownPosition()).size());
     }
 }
 BENCHMARK(BM_StatusRefreshAfterOneEdit)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 // manager on every registration, sorting all of them, finding the last boat, and the
 // import of a CSV list into an empty event through the editor's checks (the duplicate
 // check looks boats up in an index: the import grows linearly with the list).
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "event/RegImport.h"
@@ -14,38 +14,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-class Folder {
-public:
-    Folder()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
-
-// The generated regatta, read once.
-CWendaxDoc& Regatta()
+// The generated regatta, read once; its folder also takes the entry lists.
+GeneratedRegatta& Generated()
 {
-    static Folder folder;
-    static std::unique_ptr<CWendaxDoc> doc = [] {
-        auto d = std::make_unique<CWendaxDoc>();
-        RegattaSpec spec = RegattaGenerator::Regatta();
-        spec.races = 1;
-        d->ReadFile(RegattaGenerator::Write(folder.path, "regatta", spec));
-        return d;
-    }();
-    return *doc;
+    static GeneratedRegatta regatta("regatta", GeneratedRegatta::OneRace());
+    return regatta;
 }
+
+CWendaxDoc& Regatta() { return *Generated().doc; }
 
 // A CSV entry list of n boats in fleets A to Z with a header line.
 std::string WriteCsv(const std::string& folder, int n)
@@ -98,9 +77,8 @@ BENCHMARK(BM_ManagerFindLast)->Unit(benchmark::kMicrosecond);
 // Reading, checking and adding n boats into an empty event with fleets A to Z.
 void BM_ImportCsv(benchmark::State& state)
 {
-    Folder folder;
     const int n = static_cast<int>(state.range(0));
-    const std::string csv = WriteCsv(folder.path, n);
+    const std::string csv = WriteCsv(Generated().folder, n);
     RecordingPrompter quiet;
     ScopedPrompter scope(quiet);
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 // Series scoring speed: every fleet of a 26-fleet regatta, and one 500-boat fleet,
 // built and ranked as one command each (race files read once per command).
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/Prompter.h"
@@ -17,29 +17,6 @@
 
 namespace {
 
-// A generated regatta in a temporary folder, removed at exit.
-class GeneratedRegatta {
-public:
-    GeneratedRegatta(const char* name, const RegattaSpec& spec)
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) m_folder = tmpl;
-        m_event = RegattaGenerator::Write(m_folder, name, spec);
-        doc = std::make_unique<CWendaxDoc>();
-        if (m_event.empty() || !doc->ReadFile(m_event)) doc.reset();
-    }
-    ~GeneratedRegatta()
-    {
-        doc.reset();
-        std::error_code ec;
-        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ec);
-    }
-    std::unique_ptr<CWendaxDoc> doc;
-
-private:
-    std::string m_folder;
-    std::string m_event;
-};
 
 double PeakMegabytes()
 {

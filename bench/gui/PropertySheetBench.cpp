@@ -1,6 +1,6 @@
 // The event property sheet's speed on the generated regatta (26 fleets x 120 boats),
 // offscreen: opening the sheet (construct, load every page, show) and "Update Tabs".
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "event/OptionsPage.h"
@@ -10,47 +10,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-struct Regatta {
-    Regatta()
-    {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) folder = tmpl;
-        RegattaSpec spec = RegattaGenerator::Regatta();
-        spec.races = 1;
-        const std::string evt = RegattaGenerator::Write(folder, "regatta", spec);
-        event = std::make_unique<CWendaxDoc>();
-        if (evt.empty() || !event->ReadFile(evt)) event.reset();
-    }
-    ~Regatta()
-    {
-        event.reset();
-        std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
-    std::unique_ptr<CWendaxDoc> event;
-};
-
-Regatta& Event()
+GeneratedRegatta& Event()
 {
-    static Regatta regatta;
+    static GeneratedRegatta regatta("regatta", GeneratedRegatta::OneRace());
     return regatta;
 }
 
 void BM_OpenEventSheet(benchmark::State& state)
 {
-    Regatta& r = Event();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    GeneratedRegatta& r = Event();
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     for (auto _ : state) {
-        classProperties sheet(0, false, r.event->optionFlags);
-        sheet.LoadPages(*r.event);
+        classProperties sheet(0, false, r.doc->optionFlags);
+        sheet.LoadPages(*r.doc);
         sheet.show();
         QApplication::processEvents();
     }
@@ -59,10 +35,10 @@ BENCHMARK(BM_OpenEventSheet)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateTabs(benchmark::State& state)
 {
-    Regatta& r = Event();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
-    classProperties sheet(0, false, r.event->optionFlags);
-    sheet.LoadPages(*r.event);
+    GeneratedRegatta& r = Event();
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
+    classProperties sheet(0, false, r.doc->optionFlags);
+    sheet.LoadPages(*r.doc);
     sheet.show();
     QApplication::processEvents();
     bool on = false;

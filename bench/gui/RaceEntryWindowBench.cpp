@@ -1,7 +1,7 @@
 // The race entry window's speed on the generated regatta's first race (26 fleets x 120
 // boats, 3,120 finishes), offscreen: opening the window, storing one finish through the
 // finish dialog and refreshing the form, and Find on the last boat.
-#include "RegattaGenerator.h"
+#include "GeneratedRegatta.h"
 
 #include "event/CWendaxDoc.h"
 #include "platform/DialogScript.h"
@@ -14,34 +14,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-struct OneRace {
-    OneRace()
+struct OneRace : GeneratedRegatta {
+    OneRace() : GeneratedRegatta("regatta", GeneratedRegatta::OneRace())
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "wendax-bench-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) folder = tmpl;
-        RegattaSpec spec = RegattaGenerator::Regatta();
-        spec.races = 1;
-        const std::string evt = RegattaGenerator::Write(folder, "regatta", spec);
-        event = std::make_unique<CWendaxDoc>();
-        if (evt.empty() || !event->ReadFile(evt)) event.reset();
-        else racePath = event->RaceFilePath(1);
+        if (doc) racePath = doc->RaceFilePath(1);
     }
-    ~OneRace()
-    {
-        event.reset();
-        std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
     std::string racePath;
-    std::unique_ptr<CWendaxDoc> event;
 };
 
 OneRace& Race()
@@ -53,11 +35,11 @@ OneRace& Race()
 void BM_OpenWindow3120(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     for (auto _ : state) {
         CRaceDoc race;
         race.OpenFile(r.racePath);
-        CRaceView view(&race, *r.event);
+        CRaceView view(&race, *r.doc);
         view.OnInitialUpdate();
         view.OnActivateView();
         view.show();
@@ -69,10 +51,10 @@ BENCHMARK(BM_OpenWindow3120)->Unit(benchmark::kMillisecond);
 void BM_StoreFinishThroughDialog(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     CRaceDoc race;
     race.OpenFile(r.racePath);
-    CRaceView view(&race, *r.event);
+    CRaceView view(&race, *r.doc);
     view.OnInitialUpdate();
     view.show();
     QApplication::processEvents();
@@ -94,10 +76,10 @@ BENCHMARK(BM_StoreFinishThroughDialog)->Unit(benchmark::kMillisecond);
 void BM_FindLastBoatInWindow(benchmark::State& state)
 {
     OneRace& r = Race();
-    if (!r.event) return state.SkipWithError("cannot generate the regatta");
+    if (!r.doc) return state.SkipWithError("cannot generate the regatta");
     CRaceDoc race;
     race.OpenFile(r.racePath);
-    CRaceView view(&race, *r.event);
+    CRaceView view(&race, *r.doc);
     view.OnInitialUpdate();
     const std::string last = race.GetRecord(race.GetCount() - 1)->GetStr(0);
     DialogScript::SetScripted(true);
