@@ -88,6 +88,9 @@ TEST_F(ScoringPagesTest, ScoringPageOfAFleetRefusesThenWritesItsRow)
     EXPECT_TRUE(s.useDefault);
     EXPECT_EQ(page.Collect(), s);
     Shot(page, "scoring-fleet");
+    controlScore event(nullptr);
+    event.Load(doc, 0);
+    Shot(event, "scoring-event");
 
     s.useDefault = false;
     s.main.method = 1;
@@ -121,7 +124,13 @@ TEST_F(ScoringPagesTest, ExtendedScoringPageWritesThreeRowsAndTheEventsTimeOnTim
     ASSERT_TRUE(s.extended);
     ASSERT_TRUE(s.phrf);
     EXPECT_EQ(page.Collect(), s);
-    Shot(page, "scoring-extended-event");
+    if (auto* sheet = page.findChild<QTabWidget*>()) {
+        for (int i = 0; i < sheet->count(); ++i) {
+            sheet->setCurrentIndex(i);
+            Shot(page, ("scoring-extended-" + std::to_string(i + 1)).c_str());
+        }
+        sheet->setCurrentIndex(0);
+    }
     s.inner[0] = {0, 0, false, "8", "", "6", "", "2", "9"};
     s.inner[1] = {1, 0, false, "4", "1", "", "", "", ""};
     s.inner[2] = {1, 0, true, "8", "2", "", "", "", ""};
