@@ -67,7 +67,10 @@ void ReadBack(State& s)
         const int count = static_cast<int>(s.codes.size());
         if (!IsBlankCode(row.code)) {
             ScoreCode c;
-            std::snprintf(c.code, sizeof c.code, "%3.3s", row.code.c_str());
+            // Spaces around a code would keep it from ever matching a status.
+            const size_t b = row.code.find_first_not_of(' ');
+            const std::string code = row.code.substr(b, row.code.find_last_not_of(' ') - b + 1);
+            std::snprintf(c.code, sizeof c.code, "%3.3s", code.c_str());
             c.name = row.name;
             c.formula = row.formula;
             c.flags = (row.holdPlace ? scoreTab::kFlagHoldPlace : 0) |

@@ -80,6 +80,9 @@ TEST(ScoreCodePage, ReadingBackStoresAddsAndRemovesEntries)
     s.rows[0].code = "ABCD";  // at most three characters are kept
     ReadBack(s);
     EXPECT_STREQ(s.codes[1].code, "ABC");
+    s.rows[0].code = " q ";
+    ReadBack(s);
+    EXPECT_STREQ(s.codes[1].code, "  q");
 }
 
 TEST(ScoreCodePage, SaveWritesTheTableOrDropsTheOverrides)
