@@ -112,8 +112,8 @@ DialogCheck Validate(const State& state)
     s.top = std::max(s.top, 0);
     for (int i = 0; i < static_cast<int>(s.codes.size()); ++i) {
         const ScoreCode& c = s.codes[i];
-        if (c.IsBlank()) continue;
         const std::string code = c.code;
+        if (IsBlankCode(code)) continue;  // matches nothing; written back as it is
         const std::string which = "Score code \"" + code.substr(code.find_first_not_of(' ')) + "\": ";
         if (HasAny(code, "();") || HasAny(code, kLineBreaks))
             return Refuse(FieldOf(s, i, Code), which + "a code may not hold \"(\", \")\" or \";\".");

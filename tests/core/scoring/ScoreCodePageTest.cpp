@@ -158,6 +158,7 @@ TEST(ScoreCodePage, ValidateRefusesWhatWouldNotReadBack)
     State s;
     for (int i = 0; i < 5; ++i) s.codes.push_back(ScoreCode());
     for (ScoreCode& c : s.codes) c.Read("ABC(x)P,0");
+    s.codes[3].Read("   (blank)P P,0");  // a code of spaces matches nothing: not checked
     s.codes[4].formula = "P P";
     ShowRows(s);
     ASSERT_TRUE(Validate(s));
