@@ -49,7 +49,6 @@ void controlScore::OnEdited(int field)
     State s = Collect();
     ScoringPage::Edited(s, field);
     Fill(s);
-    if (field % ScoringPage::kFieldCount == ScoringPage::Method) emit Changed();
 }
 
 void controlScore::Load(const CWendaxDoc& doc, int slot) { SetState(ScoringPage::Load(doc, slot)); }
