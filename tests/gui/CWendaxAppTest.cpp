@@ -3,7 +3,8 @@
 #include "AppFixture.h"
 
 #include "app/CommandIds.h"
-#include "setup/TitleDialog.h"
+#include "event/TitlePage.h"
+#include "setup/classProperties.h"
 #include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
 #include "setup/select_fleet.h"
@@ -23,9 +24,12 @@ using AppTest = AppFixture;
 
 void FillTitle(const char* line1, const char* base)
 {
-    QueueState<TitleEdit::State>([line1, base](TitleEdit::State& s) {
-        s.line1 = line1;
-        s.fileBase = base;
+    QueueSheet([line1, base](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(SheetPageId::Title, [line1, base](TitlePage::State& s) {
+            s.line1 = line1;
+            s.fileBase = base;
+        });
+        sheet.accept();
     });
 }
 

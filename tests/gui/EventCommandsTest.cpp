@@ -4,7 +4,8 @@
 
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
-#include "setup/TitleDialog.h"
+#include "event/TitlePage.h"
+#include "setup/classProperties.h"
 #include "eventwindow/TriStateButton.h"
 #include "race/CRaceDoc.h"
 #include "raceentry/RaceNumber.h"
@@ -68,18 +69,18 @@ TEST_F(EventCommands, EveryCommandHasItsCaptionAndPrompt)
 TEST_F(EventCommands, CommandsWithoutWorkOrAsNoActionAreDisabled)
 {
     for (int id : std::vector<int>{Cmd::StatusReport, Cmd::RaceCombined, Cmd::RaceCombinedList, Cmd::SubSeriesScoreSel,
-                                   Cmd::EventProperties, Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste,
-                                   Cmd::ReportView})
+                                   Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::ReportView})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id :
-         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,   Cmd::SetAllActive,    Cmd::SelectOneActive,
-                          Cmd::RaceTitle,         Cmd::StatusColors,  Cmd::EditRace,        Cmd::RaceStatusView,
-                          Cmd::FileNew,           Cmd::AppAbout,      Cmd::FileSendMail,    Cmd::ScoreOneFleet,
-                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,      Cmd::StartsMessages,  Cmd::GroupReport,
-                          Cmd::GroupAllReport,    Cmd::FromReport,    Cmd::FromAllReport,   Cmd::IndexPage,
-                          Cmd::SeriesCombined,    Cmd::RaceSummary,   Cmd::RaceByFleet,     Cmd::RaceTopFinishers,
-                          Cmd::UserDataByFleet,   Cmd::TotalUserData, Cmd::CustomReport,    Cmd::CustomRegistration,
-                          Cmd::RaceCustom,        Cmd::SeriesCustom,  Cmd::EditRegistration})
+         std::vector<int>{Cmd::AddFleet,          Cmd::DeleteFleet,   Cmd::SetAllActive,     Cmd::SelectOneActive,
+                          Cmd::RaceTitle,         Cmd::StatusColors,  Cmd::EditRace,         Cmd::RaceStatusView,
+                          Cmd::FileNew,           Cmd::AppAbout,      Cmd::FileSendMail,     Cmd::ScoreOneFleet,
+                          Cmd::ScoreActiveFleets, Cmd::ScoreTop,      Cmd::StartsMessages,   Cmd::GroupReport,
+                          Cmd::GroupAllReport,    Cmd::FromReport,    Cmd::FromAllReport,    Cmd::IndexPage,
+                          Cmd::SeriesCombined,    Cmd::RaceSummary,   Cmd::RaceByFleet,      Cmd::RaceTopFinishers,
+                          Cmd::UserDataByFleet,   Cmd::TotalUserData, Cmd::CustomReport,     Cmd::CustomRegistration,
+                          Cmd::RaceCustom,        Cmd::SeriesCustom,  Cmd::EditRegistration, Cmd::EventProperties,
+                          Cmd::FleetProperties})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
@@ -143,7 +144,13 @@ TEST_F(EventCommands, EnablingRulesFollowTheEvent)
 TEST_F(EventCommands, AddFleetLoopsWhileTheAnswerIsYes)
 {
     ChooseLetter('D');
-    QueueState<TitleEdit::State>([](TitleEdit::State& s) { s.fileBase = "dragon"; });
+    QueueSheet([](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(SheetPageId::Title, [](TitlePage::State& s) {
+            s.fileBase = "dragon";
+            s.line1 = "Dragons";
+        });
+        sheet.accept();
+    });
     Prompter().QueueAnswer(MsgAnswer::Yes);
     ChooseLetter('A');  // already defined: refused, the dialog stays open and is cancelled
     view->OnCommand(Cmd::AddFleet);

@@ -30,3 +30,27 @@ std::string CheckFleetChoice(const std::string& letter, const std::string& avail
         if (std::toupper(static_cast<unsigned char>(a)) == c) return "";
     return "The Class must be selected from the list of available fleets";
 }
+
+namespace FleetChoice {
+
+State Offer(const std::string& availability, char preset)
+{
+    State s;
+    s.availability = availability;
+    if (preset) s.letter = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(preset))));
+    return s;
+}
+
+DialogCheck Validate(const State& state)
+{
+    const std::string message = CheckFleetChoice(state.letter, state.availability, state.all && state.allEnabled);
+    if (message.empty()) return std::nullopt;
+    return Refuse(Letter, message);
+}
+
+char ChosenLetter(const State& state)
+{
+    return state.letter.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(state.letter[0])));
+}
+
+}  // namespace FleetChoice

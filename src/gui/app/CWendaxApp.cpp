@@ -26,6 +26,7 @@
 #include "race/CRaceDoc.h"
 #include "records/SRecord.h"
 #include "reports/ReportWindow.h"
+#include "setup/PropertyCommands.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -145,6 +146,7 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     MailCommands::Connect();
     ConnectReportCommands();
     ConnectRegistrationCommands();
+    ConnectPropertyCommands();
     // Without a window manager (a bare X server) "maximised" is only a wish: give the
     // frame the screen's working area as well, so it opens full size everywhere.
     if (QScreen* screen = QGuiApplication::primaryScreen()) m_mainFrame->setGeometry(screen->availableGeometry());

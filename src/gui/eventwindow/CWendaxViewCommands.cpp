@@ -13,6 +13,7 @@
 #include "platform/DialogScript.h"
 #include "platform/Prompter.h"
 #include "raceentry/RaceNumber.h"
+#include "setup/fleetListMan.h"
 #include "setup/select_fleet.h"
 
 #include <QWidget>
@@ -267,6 +268,13 @@ void CWendaxView::ConnectBuiltinCommands()
     T::Connect(Cmd::OnlyThisActive, [](CWendaxView& v) { v.OnOnlyThisActive(); });
     T::Connect(Cmd::ActivateList, [](CWendaxView& v) { v.OnActivateList(); });
     T::Connect(Cmd::DeactivateList, [](CWendaxView& v) { v.OnDeactivateList(); });
+    T::Connect(Cmd::FleetListManager, [](CWendaxView& v) {
+        // The window redraws from the saved lists, making its list buttons anew.
+        CWendaxDoc* doc = v.GetDocument();
+        if (!doc || !RunFleetListManager(*doc, &v)) return;
+        doc->SetModified(true);
+        doc->UpdateAllViews(0);
+    });
     T::Connect(Cmd::RaceTitle, [](CWendaxView& v) { v.ToggleSwitch(0); });
     T::Connect(Cmd::StatusColors, [](CWendaxView& v) { v.ToggleSwitch(1); });
     auto entry = [](CWendaxView& v) {

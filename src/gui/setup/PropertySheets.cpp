@@ -1,9 +1,8 @@
 #include "setup/PropertySheets.h"
 
-#include "setup/TitleDialog.h"
 #include "event/CWendaxDoc.h"
-#include "event/TitleEdit.h"
 #include "platform/DialogScript.h"
+#include "setup/classProperties.h"
 
 namespace {
 
@@ -13,13 +12,15 @@ PropertySheetRunner& Runner()
     return runner;
 }
 
-// The stand-in: the slot's title record only.
-bool RunTitleDialog(CWendaxDoc& doc, int slot, SheetMode)
+bool RunSheet(CWendaxDoc& doc, int slot, SheetMode mode)
 {
-    TitleDialog dlg(slot);
-    dlg.Fill(TitleEdit::Load(doc, slot));
-    if (DialogScript::Run(dlg) != QDialog::Accepted) return false;
-    TitleEdit::Save(doc, slot, dlg.Result());
+    classProperties sheet(slot, mode != SheetMode::Edit, doc.optionFlags);
+    // A new event starts from the pages' own values; an event whose settings were
+    // copied from another event file (its slot already holds them) shows those.
+    const bool fresh = mode == SheetMode::NewEvent && doc.control[0].flags == 0;
+    if (!fresh) sheet.LoadPages(doc);
+    if (DialogScript::Run(sheet) != QDialog::Accepted) return false;
+    sheet.SavePages(doc);
     return true;
 }
 
@@ -30,5 +31,5 @@ void SetPropertySheetRunner(PropertySheetRunner runner) { Runner() = std::move(r
 bool RunPropertySheet(CWendaxDoc& doc, int slot, SheetMode mode)
 {
     if (slot < 0 || slot > 26) return false;
-    return Runner() ? Runner()(doc, slot, mode) : RunTitleDialog(doc, slot, mode);
+    return Runner() ? Runner()(doc, slot, mode) : RunSheet(doc, slot, mode);
 }

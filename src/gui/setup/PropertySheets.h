@@ -1,6 +1,6 @@
 #pragma once
-// The event and fleet property sheets as the event window runs them. Until the full
-// sheets are connected, a small title dialog stands in for them.
+// The event and fleet property sheets as the event window runs them: load, run, and
+// save on OK or Finish.
 
 #include <functional>
 

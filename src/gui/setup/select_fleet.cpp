@@ -1,7 +1,5 @@
 #include "setup/select_fleet.h"
 
-#include "event/FleetChoice.h"
-#include "platform/Prompter.h"
 #include "platform/QtConvert.h"
 #include "setup/selectFleetBox.h"
 
@@ -12,9 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cctype>
-
-select_fleet::select_fleet(QWidget* parent) : QDialog(parent)
+select_fleet::select_fleet(QWidget* parent) : StateDialog(parent)
 {
     setWindowTitle("Select Fleet Id(Letter)");
     auto* layout = new QVBoxLayout(this);
@@ -39,39 +35,52 @@ select_fleet::select_fleet(QWidget* parent) : QDialog(parent)
     // Typing a letter clears the box; ticking the box empties the letter.
     connect(m_letter, &QLineEdit::textEdited, this, [this] { m_all->setChecked(false); });
     connect(m_all, &QCheckBox::clicked, this, [this] { m_letter->clear(); });
-    SetAvailability(EmptyFleetAvailability());
+    check = FleetChoice::Validate;
+    Fill(State{});
+}
+
+void select_fleet::Fill(const State& state)
+{
+    m_availability = state.availability;
+    m_available->setText(ToQ(state.availability));
+    m_letter->setText(ToQ(state.letter).toUpper());
+    m_all->setEnabled(state.allEnabled);
+    m_all->setChecked(state.all);
+}
+
+select_fleet::State select_fleet::Collect() const
+{
+    State s;
+    s.letter = FromQ(m_letter->text().toUpper());
+    s.all = m_all->isChecked();
+    s.allEnabled = m_all->isEnabled();
+    s.availability = m_availability;
+    return s;
 }
 
 void select_fleet::SetAvailability(const std::string& availability)
 {
-    m_available->setText(ToQ(availability));
-    m_availability = availability;
-    for (char& c : m_availability) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    State s = Collect();
+    s.availability = availability;
+    Fill(s);
 }
 
 void select_fleet::SetAllAvailable(bool checked)
 {
-    m_all->setEnabled(true);
-    m_all->setChecked(checked);
+    State s = Collect();
+    s.allEnabled = true;
+    s.all = checked;
+    Fill(s);
 }
 
-void select_fleet::SetLetter(char letter) { m_letter->setText(QString(QChar(letter)).toUpper()); }
-
-char select_fleet::Letter() const
+void select_fleet::SetLetter(char letter)
 {
-    const QString t = m_letter->text().toUpper();
-    return t.isEmpty() ? 0 : t[0].toLatin1();
+    State s = Collect();
+    s.letter = letter ? std::string(1, letter) : std::string();
+    Fill(s);
 }
 
-bool select_fleet::AllChosen() const { return m_all->isChecked(); }
-
-void select_fleet::accept()
+QWidget* select_fleet::FieldWidget(int field) const
 {
-    const std::string message = CheckFleetChoice(FromQ(m_letter->text().toUpper()), m_availability, AllChosen());
-    if (!message.empty()) {
-        ShowMessage(message);
-        m_letter->setFocus();
-        return;
-    }
-    QDialog::accept();
+    return field == FleetChoice::All ? static_cast<QWidget*>(m_all) : m_letter;
 }

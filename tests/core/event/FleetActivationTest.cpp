@@ -227,3 +227,21 @@ TEST(EventSetup, CopiedEventKeepsRaceTitlesOnly)
     EXPECT_EQ(doc.Title(), "autumn");
     EXPECT_TRUE(doc.IsModified());
 }
+
+TEST(FleetChoice, StateCheckFocusesTheLetterAndHonoursTheAllBoxOnlyWhenOffered)
+{
+    std::string a = EmptyFleetAvailability();
+    SetFleetAvailable(a, 1, 'a');
+    FleetChoice::State s = FleetChoice::Offer(a, 'a');
+    EXPECT_EQ(s.letter, "A");
+    EXPECT_EQ(FleetChoice::ChosenLetter(s), 'A');
+    EXPECT_FALSE(FleetChoice::Validate(s).has_value());
+
+    s.letter = "";
+    s.all = true;  // ticked but not offered
+    ASSERT_TRUE(FleetChoice::Validate(s).has_value());
+    EXPECT_EQ(FleetChoice::Validate(s)->field, FleetChoice::Letter);
+    s.allEnabled = true;
+    EXPECT_FALSE(FleetChoice::Validate(s).has_value());
+    EXPECT_EQ(FleetChoice::ChosenLetter(s), 0);
+}
