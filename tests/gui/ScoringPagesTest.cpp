@@ -11,6 +11,8 @@
 #include "scoring/controlScore.h"
 #include "scoring/controlScoreCode.h"
 #include "scoring/controlTie.h"
+#include "setup/classProperties.h"
+#include "event/OptionsPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,6 +151,30 @@ TEST_F(ScoringPagesTest, ExtendedScoringPageWritesThreeRowsAndTheEventsTimeOnTim
     EXPECT_NE(text.find("ConTrol;PHRF;;600;550;\r\n"), std::string::npos);
 }
 
+TEST_F(ScoringPagesTest, UpdateTabsWithExtendedScoringPutsTheThreeRowsOnTheScoringPage)
+{
+    classProperties sheet(0, false, doc.optionFlags);
+    sheet.LoadPages(doc);
+    auto* scoring = dynamic_cast<controlScore*>(sheet.Page(SheetPageId::Score));
+    ASSERT_TRUE(scoring);
+    EXPECT_FALSE(scoring->Current().extended);
+    sheet.Edit<OptionsPage::State>(SheetPageId::Options, [](OptionsPage::State& s) {
+        OptionsPage::Set(s, static_cast<int>(EventOption::ExtendedScoring), {true, false});
+        s.typesChanged = true;
+    });
+    sheet.UpdateTabs();
+    ASSERT_TRUE(scoring->Current().extended);
+    ScoringPage::State s = scoring->Current();
+    s.inner[1].exclude = "";
+    s.inner[1].toScore = "3";
+    scoring->SetState(s);
+    sheet.accept();
+    sheet.SavePages(doc);
+    EXPECT_TRUE(doc.ExtendedScoring());
+    const std::string text = Saved();
+    EXPECT_NE(text.find("ConTrol;Score;@;0,0,0,0;0,6,6,0;0,1,-3,0;;;;\r\n"), std::string::npos) << text;
+}
+
 TEST_F(ScoringPagesTest, ScoreCodePageScrollsAndWritesItsCodes)
 {
     controlScoreCode page(nullptr);
@@ -228,6 +254,37 @@ TEST_F(ScoringPagesTest, ReportControlPageGivesAFleetItsOwnStrings)
                            "C2.FFF..........FF0;\r\n"),
               std::string::npos);
     EXPECT_STREQ(reportOptions(doc, 'c', 'A'), "S2.F.FFF........BF2");
+}
+
+}  // namespace
+
+namespace {
+
+// A new event's pages are left as they open: nothing in them is refused.
+TEST(ScoringPagesNewEvent, ANewEventsPagesAreLeftUnchanged)
+{
+    RecordingPrompter prompter;
+    ScopedPrompter scope{prompter};
+    CWendaxDoc doc;
+    controlScore scoring(nullptr);
+    controlScoreCode codes(nullptr);
+    controlTie tie(nullptr);
+    controlRpt rpt(nullptr);
+    SheetPage* pages[] = {&scoring, &codes, &tie, &rpt};
+    // Never loaded, they hold what a new event starts with.
+    for (SheetPage* page : pages) EXPECT_TRUE(page->Leave()) << page->Caption().toStdString();
+    EXPECT_EQ(scoring.Current(), ScoringPage::Load(doc, 0));
+    EXPECT_EQ(rpt.Current(), ReportControlPage::Load(doc, 0));
+    scoring.SetExtended(true);
+    EXPECT_TRUE(scoring.Current().extended);
+    EXPECT_TRUE(scoring.Leave());
+    for (int slot : {0, 2}) {
+        for (SheetPage* page : pages) {
+            page->Load(doc, slot);
+            EXPECT_TRUE(page->Leave()) << page->Caption().toStdString() << " " << slot;
+        }
+    }
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ Row LoadRow(const CWendaxDoc& doc, int slot, Form form)
         r.requireRegistration = (e.method & 0x10) != 0;
         r.otherBits &= ~0x10;
     }
-    r.planned = std::to_string(e.param);
+    // A row never set plans no races; its box starts at 1, which scores the same
+    // (fewer than two races planned make room for ten) and passes the range check.
+    r.planned = std::to_string(e.param == 0 && form != Form::Qualification ? 1 : e.param);
     r.pattern = e.dropPattern.value_or("");
     if (e.drops < 0) r.toScore = std::to_string(-e.drops);
     else if (e.drops > 0) r.exclude = std::to_string(e.drops);

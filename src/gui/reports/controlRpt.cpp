@@ -1,5 +1,6 @@
 #include "reports/controlRpt.h"
 
+#include "event/CWendaxDoc.h"
 #include "reports/reportOptionsPage.h"
 
 #include <QCheckBox>
@@ -29,6 +30,9 @@ controlRpt::controlRpt(QWidget* parent) : StatePage(parent)
     }
     layout->addWidget(m_sheet);
     layout->addStretch();
+    // Until it is loaded the page shows what a new event starts with.
+    static const CWendaxDoc kNewEvent;
+    SetState(ReportControlPage::Load(kNewEvent, 0));
 }
 
 void controlRpt::Load(const CWendaxDoc& doc, int slot) { SetState(ReportControlPage::Load(doc, slot)); }

@@ -1,5 +1,6 @@
 #include "scoring/controlScore.h"
 
+#include "event/CWendaxDoc.h"
 #include "platform/QtConvert.h"
 #include "scoring/controlScoreSet.h"
 #include "scoring/scoreForm.h"
@@ -40,6 +41,9 @@ controlScore::controlScore(QWidget* parent) : StatePage(parent)
     layout->addWidget(m_phrf);
     layout->addStretch();
     check = ScoringPage::Validate;
+    // Until it is loaded the page shows what a new event starts with.
+    static const CWendaxDoc kNewEvent;
+    SetState(ScoringPage::Load(kNewEvent, 0));
     connect(m_main, &scoreForm::Edited, this, &controlScore::OnEdited);
     connect(m_set, &controlScoreSet::Edited, this, &controlScore::OnEdited);
 }
@@ -49,6 +53,13 @@ void controlScore::OnEdited(int field)
     State s = Collect();
     ScoringPage::Edited(s, field);
     Fill(s);
+}
+
+void controlScore::SetExtended(bool on)
+{
+    State s = Collect();
+    s.extended = on;
+    SetState(s);
 }
 
 void controlScore::Load(const CWendaxDoc& doc, int slot) { SetState(ScoringPage::Load(doc, slot)); }

@@ -22,6 +22,10 @@ public:
     void Save(CWendaxDoc& doc, int slot) const override;
     WizardButtons Buttons() const override { return WizardButtons::BackNext; }
 
+    // The sheet's option "Extended Scoring" changed (Update Tabs): the three rows' sheet
+    // takes the place of the page's own boxes, or gives it back.
+    void SetExtended(bool on);
+
     void Fill(const State& state) override;
     State Collect() const override;
 

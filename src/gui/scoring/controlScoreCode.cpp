@@ -1,5 +1,6 @@
 #include "scoring/controlScoreCode.h"
 
+#include "event/CWendaxDoc.h"
 #include "platform/QtConvert.h"
 
 #include <QCheckBox>
@@ -57,6 +58,9 @@ controlScoreCode::controlScoreCode(QWidget* parent) : StatePage(parent)
     layout->addLayout(bottom);
     layout->addStretch();
     check = ScoreCodePage::Validate;
+    // Until it is loaded the page shows what a new event starts with.
+    static const CWendaxDoc kNewEvent;
+    SetState(ScoreCodePage::Load(kNewEvent, 0));
 
     connect(m_scroll, &QScrollBar::actionTriggered, this, [this](int action) {
         using S = ScoreCodePage::Scroll;

@@ -1,5 +1,7 @@
 #include "scoring/controlTie.h"
 
+#include "event/CWendaxDoc.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,6 +43,9 @@ controlTie::controlTie(QWidget* parent) : StatePage(parent)
     layout->addWidget(m_useDefault);
     layout->addStretch();
     check = TiePage::Validate;
+    // Until it is loaded the page shows what a new event starts with.
+    static const CWendaxDoc kNewEvent;
+    SetState(TiePage::Load(kNewEvent, 0));
 }
 
 void controlTie::Load(const CWendaxDoc& doc, int slot) { SetState(TiePage::Load(doc, slot)); }
