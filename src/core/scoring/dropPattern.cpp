@@ -61,7 +61,10 @@ bool DropPatternInRange(const char* pattern)
             if (!readNumber(count) || count > 99) return false;
         }
         if (i == text.size()) return true;
-        if (text[i] != ',') return false;
+        // The scorer skips any one character after a count; a sign or ';' there would
+        // change the next count or the event file's line.
+        const char sep = text[i];
+        if (static_cast<unsigned char>(sep) < ' ' || sep == ';' || sep == '=' || sep == '-' || sep == '+') return false;
         ++i;
         while (i < text.size() && text[i] == ' ') ++i;
         if (i == text.size()) return false;

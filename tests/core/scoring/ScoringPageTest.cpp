@@ -107,6 +107,8 @@ TEST(ScoringPage, ValidateRefusesOutOfRangeBoxesWithTheRangeMessage)
         {Form::Sheet, Row{0, 0, false, "6", "", "x", "", "", ""}, ToScore, "Please enter an integer."},
         {Form::Sheet, Row{0, 0, false, "6", "", "", "4,8=3,12", "", ""}, -1, ""},
         {Form::Sheet, Row{0, 0, false, "6", "", "", "3, 6, 9", "", ""}, -1, ""},
+        {Form::Sheet, Row{0, 0, false, "6", "", "", "3 6/9", "", ""}, -1, ""},
+        {Form::Sheet, Row{0, 0, false, "6", "", "", "3,-6", "", ""}, Pattern, nullptr},
         {Form::Sheet, Row{0, 0, false, "6", "", "", "0,3", "", ""}, Pattern, nullptr},
         {Form::Sheet, Row{0, 0, false, "6", "", "", "3,100", "", ""}, Pattern, nullptr},
         {Form::Sheet, Row{0, 0, false, "6", "", "", "6,3", "", ""}, Pattern, nullptr},
