@@ -5,7 +5,8 @@
 set -euo pipefail
 want=(g++ cmake make googletest libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-webengine-dev xvfb xauth xdg-utils clang-format
-      desktop-file-utils shared-mime-info libglib2.0-bin clang libclang-rt-14-dev)
+      desktop-file-utils shared-mime-info libglib2.0-bin clang libclang-rt-14-dev
+      fonts-liberation2 libx11-dev)
 if [ "${WENDAX_SKIP_WINDOWS:-}" != "1" ] && { [ "${CI:-}" = "true" ] || [ "${WENDAX_WINDOWS:-}" = "1" ]; }; then
   want+=(g++-mingw-w64-x86-64-posix wine64 wine)
 fi

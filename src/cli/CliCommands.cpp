@@ -4,6 +4,7 @@
 #include "CustomReportCli.h"
 #include "ImportCli.h"
 #include "ListingReportCli.h"
+#include "PublishCli.h"
 #include "ScoreReportCli.h"
 #include "event/CWendaxDoc.h"
 
@@ -56,6 +57,7 @@ const std::map<std::string, CliCommand>& CliCommandTable()
         {"custom-registration", {CliCustomRegistration, kCliNeedsName}},
         {"custom-race", {CliCustomRace, kCliNeedsRace | kCliNeedsName}},
         {"custom-series", {CliCustomSeries, kCliNeedsName}},
+        {"publish", {CliPublish, kCliNeedsArgument}},
     };
     return table;
 }

@@ -101,7 +101,7 @@ bool ParseCliArgs(const std::vector<std::string>& args, CliOptions& o, std::stri
     }
     size_t expected = (cmd->needs & kCliNeedsArgument) ? 3 : 2;
     if (positional.size() < expected) {
-        error = o.command + " needs a file name";
+        error = o.command + (o.command == "publish" ? " needs a folder" : " needs a file name");
         return false;
     }
     if (positional.size() > expected) {
@@ -144,6 +144,7 @@ const char* CliUsage()
            "  compute           compute finishes of race --race N; writes the ranking records into the race file\n"
            "  import FILE...    import registrations from .evt, .ref and .csv files\n"
            "                    (--fleet X, --name G: default fleet and group; --columns LIST)\n"
+           "  publish DIR       write the whole results site into DIR (only pages that changed)\n"
            "  custom-registration, custom-race, custom-series\n"
            "                    run the custom report layout --name L (race kind with --race N;\n"
            "                    --fleet X: the fleet a level-less series or race body uses)\n"

@@ -3,7 +3,9 @@
 // asks before it is saved, and a file read from another ending is saved through Save As.
 #include "AppFixture.h"
 
+#include "docview/CChildFrame.h"
 #include "race/CRaceDoc.h"
+#include "reports/ReportView.h"
 
 #include <QFileInfo>
 
@@ -58,9 +60,15 @@ TEST_F(OpenFilesTest, ABinaryFileIsRefusedOnceAndStaysOutOfTheRecentList)
 
 TEST_F(OpenFilesTest, ARandomTextFileSaysLongLinesOnceAndIsSavedOnlyThroughSaveAs)
 {
-    // Text without line ends: eight lines too long for the reader.
+    // 300 KB of random printable text with some line ends and field separators: hundreds
+    // of junk lines, many of them too long for the reader.
     QByteArray junk;
-    for (int i = 0; i < 4 * 1024; ++i) junk += static_cast<char>('a' + (i * 7919) % 26);
+    uint32_t seed = 12345;
+    for (int i = 0; i < 300 * 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t r = (seed >> 16) % 100;
+        junk += r == 0 ? '\n' : static_cast<char>(' ' + (seed >> 8) % 95);
+    }
     QFile f(Path("notes.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(junk);
@@ -91,4 +99,26 @@ TEST_F(OpenFilesTest, ACommentOnlyTextFileStillOpensAsTheDefaultEvent)
     ASSERT_TRUE(doc);
     EXPECT_TRUE(Prompter().messages.empty());
     EXPECT_EQ(doc->registrations.GetCount(), 0);
+}
+
+TEST_F(OpenFilesTest, AReportPageOpensInAReportWindowAndAMissingOneSaysSo)
+{
+    WriteFile("keel.htm", "<html><body>Keelboats</body></html>\r\n");
+    Document* opened = app->OpenFile(Path("keel.htm"));
+    ASSERT_TRUE(opened);
+    std::vector<CChildFrame*> frames = app->Docs().Frames(opened);
+    ASSERT_EQ(frames.size(), 1u);
+    auto* view = qobject_cast<ReportView*>(frames.front()->View());
+    ASSERT_TRUE(view);
+    const QString page = QFileInfo(Path("keel.htm")).absoluteFilePath();
+    EXPECT_EQ(frames.front()->windowTitle(), "Wendax Report @ " + page);
+    // A page is no event: no event window, nothing in the recent list, nothing to save.
+    EXPECT_TRUE(app->Docs().Documents(CWendaxApp::kEventType).empty());
+    EXPECT_TRUE(app->Docs().Recent().Files().isEmpty());
+    EXPECT_TRUE(app->Docs().CloseDocument(*opened));
+    EXPECT_TRUE(Prompter().messages.empty());
+
+    EXPECT_EQ(app->OpenFile(Path("gone.htm")), nullptr);
+    ASSERT_EQ(Prompter().messages.size(), 1u);
+    EXPECT_NE(Prompter().messages[0].text.find("gone.htm does not exist"), std::string::npos);
 }

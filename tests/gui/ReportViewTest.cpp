@@ -288,9 +288,11 @@ TEST_F(MailTest, FleetReportOfAllFleetsMailsEachFleetsPagesToItsBoats)
     EXPECT_EQ(Values(calls[0], "--body"),
               QStringList{"Spring Series\nLake Club\nLaser Standard\nOne design\n\nFleet Score Report(s) Attached  "});
     EXPECT_EQ(Values(calls[0], "--attach"), (QStringList{PathToQ(laser), PathToQ(laser2)}));
-    EXPECT_EQ(Values(calls[0], "--to"), (QStringList{"ann@example.org", "bob@example.org"}));
+    // Each boat gets the mail without seeing the other boats' addresses.
+    EXPECT_EQ(Values(calls[0], "--bcc"), (QStringList{"ann@example.org", "bob@example.org"}));
+    EXPECT_TRUE(Values(calls[0], "--to").isEmpty());
     EXPECT_EQ(Values(calls[1], "--attach"), QStringList{PathToQ(keel)});
-    EXPECT_EQ(Values(calls[1], "--to"), (QStringList{"bob@example.org", "cy@example.org"}));
+    EXPECT_EQ(Values(calls[1], "--bcc"), (QStringList{"bob@example.org", "cy@example.org"}));
     EXPECT_TRUE(Prompter().messages.empty());
 }
 
@@ -307,7 +309,7 @@ TEST_F(MailTest, FleetReportOfOneFleetAndTheFleetsOwnCommand)
     EXPECT_TRUE(Enabled(Cmd::SendReports));
     Frame().Dispatch(Cmd::SendReports);
     ASSERT_EQ(Calls().size(), 2u);
-    EXPECT_EQ(Values(Calls()[1], "--to"), (QStringList{"ann@example.org", "bob@example.org"}));
+    EXPECT_EQ(Values(Calls()[1], "--bcc"), (QStringList{"ann@example.org", "bob@example.org"}));
 }
 
 TEST_F(MailTest, ReportWindowMailsThePageShown)

@@ -14,10 +14,27 @@ bool HoldsBinaryData(const std::string& path)
     return false;
 }
 
+namespace {
+
+bool EndsWithNoCase(const std::string& s, const char* ending)
+{
+    const std::string e(ending);
+    if (s.size() <= e.size()) return false;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - e.size() + i])) != e[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 OpenTarget ClassifyOpenPath(const std::string& path)
 {
     OpenTarget t;
     const size_t n = path.size();
+    if (EndsWithNoCase(path, ".htm") || EndsWithNoCase(path, ".html")) {
+        t.kind = OpenTarget::Report;
+        return t;
+    }
     // "%s.r%02d": a dot, 'r' and two digits naming race 1 to 99.
     if (n >= 5 && path[n - 4] == '.' && std::tolower(static_cast<unsigned char>(path[n - 3])) == 'r' &&
         std::isdigit(static_cast<unsigned char>(path[n - 2])) &&
@@ -34,6 +51,8 @@ OpenTarget ClassifyOpenPath(const std::string& path)
     }
     return t;
 }
+
+std::string MissingReportMessage(const std::string& path) { return "The report file " + path + " does not exist."; }
 
 std::string RaceWithoutEventMessage(const std::string& racePath, const std::string& eventPath)
 {

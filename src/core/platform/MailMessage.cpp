@@ -147,9 +147,9 @@ MailResult DraftMailHandOff::Deliver(const IMapi& message, unsigned)
     return MailResult::Success;
 }
 
-bool IMapi::AddRecipient(const std::string& address)
+bool IMapi::AddRecipient(const std::string& address, int recipClass)
 {
-    m_recipients.push_back(MailRecipient{address, 1});
+    m_recipients.push_back(MailRecipient{address, recipClass == kMailBcc ? kMailBcc : kMailTo});
     return true;
 }
 
@@ -179,23 +179,27 @@ std::vector<std::string> IMapi::XdgEmailArguments() const
     std::string note = NoteText();
     if (!m_text.empty()) args.insert(args.end(), {"--body", note});
     for (const auto& a : m_attachments) args.insert(args.end(), {"--attach", a.path});
-    // "--to" takes the next argument as the address whatever it looks like, so an
-    // address cannot be read as an option or as a whole mailto address.
+    // "--to" and "--bcc" take the next argument as the address whatever it looks like,
+    // so an address cannot be read as an option or as a whole mailto address.
     for (const auto& r : m_recipients)
-        if (!r.name.empty()) args.insert(args.end(), {"--to", r.name});
+        if (!r.name.empty()) args.insert(args.end(), {r.recipClass == kMailBcc ? "--bcc" : "--to", r.name});
     return args;
 }
 
 bool IMapi::DraftText(std::string& out, std::time_t now, std::string* error) const
 {
-    std::string to;
+    // A draft is opened by the sender's own mail program, so its Bcc header (which a
+    // mail program never sends on) shows the blind copies in the compose window.
+    std::string to, bcc;
     for (const auto& r : m_recipients) {
         if (r.name.empty()) continue;
-        if (!to.empty()) to += ",\r\n ";
-        to += HeaderSafe(r.name);
+        std::string& list = r.recipClass == kMailBcc ? bcc : to;
+        if (!list.empty()) list += ",\r\n ";
+        list += HeaderSafe(r.name);
     }
     out.clear();
     if (!to.empty()) out += "To: " + to + "\r\n";
+    if (!bcc.empty()) out += "Bcc: " + bcc + "\r\n";
     out += "Subject: " + EncodedWord(m_subject) + "\r\n";
     out += "Date: " + DateHeader(now) + "\r\n";
     out += "X-Unsent: 1\r\n";

@@ -15,9 +15,13 @@ enum : unsigned { kMapiLogonUi = 0x1, kMapiDialog = 0x8 };
 // How a hand-off ended: the first three count as success.
 enum class MailResult { Success, UserAbort, LoginFailure, Failure };
 
+// Recipient classes: a primary recipient, or a blind copy whose address the other
+// recipients never see.
+enum : int { kMailTo = 1, kMailBcc = 3 };
+
 struct MailRecipient {
-    std::string name;    // the address
-    int recipClass = 1;  // always a primary recipient
+    std::string name;  // the address
+    int recipClass = kMailTo;
 };
 
 struct MailAttachment {
@@ -55,8 +59,8 @@ public:
 
     void SetSubject(const std::string& subject) { m_subject = subject; }
     void SetText(const std::string& text) { m_text = text; }
-    // Appends a primary recipient whose name is the address.
-    bool AddRecipient(const std::string& address);
+    // Appends a recipient (primary, or a blind copy) whose name is the address.
+    bool AddRecipient(const std::string& address, int recipClass = kMailTo);
     // Appends an attachment; `name` null or empty: the file's own name is shown.
     bool AddAttachment(const std::string& path, const char* name = nullptr);
     // Folder for a draft when no mail program takes the message (empty: the first

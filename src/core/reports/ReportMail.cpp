@@ -77,7 +77,11 @@ bool ComposeFleetMail(IMapi& mail, const SRecord* eventTitle, const SRecord* fle
     mail.SetSubject(kFleetSubject);
     mail.SetText(FleetMailText(eventTitle, fleetTitle));
     for (const auto& a : attachments) mail.AddAttachment(a);
-    for (const auto& r : FleetRecipients(registrations, letter)) mail.AddRecipient(r);
+    // Competitors don't see each other's addresses: a fleet's boats are blind copies,
+    // a fleet of one boat has it as the primary recipient.
+    std::vector<std::string> recipients = FleetRecipients(registrations, letter);
+    int recipClass = recipients.size() > 1 ? kMailBcc : kMailTo;
+    for (const auto& r : recipients) mail.AddRecipient(r, recipClass);
     return true;
 }
 

@@ -23,6 +23,12 @@ ReportClock& DefaultClock()
     return clock;
 }
 
+PageSink*& CurrentSink()
+{
+    static PageSink* sink = nullptr;
+    return sink;
+}
+
 std::string WithCrLf(const std::string& text)
 {
     std::string out;
@@ -52,6 +58,13 @@ ReportClock RptFile::SetDefaultClock(ReportClock clock)
 {
     ReportClock previous = DefaultClock();
     DefaultClock() = std::move(clock);
+    return previous;
+}
+
+PageSink* RptFile::SetPageSink(PageSink* sink)
+{
+    PageSink* previous = CurrentSink();
+    CurrentSink() = sink;
     return previous;
 }
 
@@ -86,7 +99,8 @@ bool RptFile::openReport(const std::string& name)
     m_hasOptions = false;
     m_table = -1;
     m_open = true;
-    m_doc.reportIndex = m_doc.reportPages.FindOrAdd(m_path);
+    m_sink = CurrentSink();
+    if (!m_sink) m_doc.reportIndex = m_doc.reportPages.FindOrAdd(m_path);
     return true;
 }
 
@@ -151,6 +165,10 @@ bool RptFile::close()
 {
     if (!m_open) return true;
     m_open = false;
+    if (m_sink) {
+        m_sink->Keep(FileNameOfPath(m_path), WithCrLf(m_out));
+        return true;
+    }
     std::string error;
     bool ok = WriteFileAtomically(m_path, WithCrLf(m_out), &error);
     if (!ok) {
@@ -165,6 +183,10 @@ void RptFile::discard()
 {
     if (!m_open) return;
     m_open = false;
+    if (m_sink) {
+        m_sink->Drop(FileNameOfPath(m_path));
+        return;
+    }
     RemoveFile(m_path);
     RemoveFromPageList();
     Announce();

@@ -19,6 +19,17 @@ class SRecord;
 // The clock of the date placeholders: returns the local time.
 using ReportClock = std::function<std::tm()>;
 
+// Takes the finished pages instead of the event folder while a whole results site is
+// collected: pages then leave no file behind and stay out of the report page list.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    // A finished page: its file name ("laser_03.htm") and its bytes (CR LF line ends).
+    virtual void Keep(const std::string& fileName, const std::string& bytes) = 0;
+    // A page that was dropped after it had been opened.
+    virtual void Drop(const std::string& fileName) = 0;
+};
+
 class RptFile {
 public:
     // An empty clock uses the process-wide report clock (the local time unless a test fixed it).
@@ -30,6 +41,9 @@ public:
     // Sets the process-wide report clock (empty: the local time); returns the previous one.
     static ReportClock SetDefaultClock(ReportClock clock);
     static std::tm LocalNow();
+    // Sets the process-wide page sink (null: pages are files of the event folder); returns
+    // the previous one. A page opened while a sink is set goes to that sink.
+    static PageSink* SetPageSink(PageSink* sink);
 
     // --- page lifecycle ------------------------------------------------------------
     // Opens the page `name` + ".htm" in the event folder (the name made safe first) and the
@@ -93,6 +107,7 @@ private:
 
     CWendaxDoc& m_doc;
     ReportClock m_clock;
+    PageSink* m_sink = nullptr;
     ReportTemplate m_template;
     std::string m_out;
     std::string m_path;

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "eventwindow/EventCommandTable.h"
 #include "app/CommandTexts.h"
+#include "app/LockKeys.h"
 #include "app/ToolIcons.h"
 #include "docview/CChildFrame.h"
 #include "docview/CView.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -61,6 +63,14 @@ CMainFrame::CMainFrame(DocManager& docs, CommandTarget& commands) : m_docs(docs)
 
 CMainFrame::~CMainFrame() = default;
 
+void CMainFrame::UpdateLockPanes()
+{
+    if (!m_capsPane || !m_numPane) return;
+    const std::optional<LockKeyState> keys = ReadLockKeys();
+    m_capsPane->setText(keys && keys->caps ? "CAP" : "");
+    m_numPane->setText(keys && keys->num ? "NUM" : "");
+}
+
 bool CMainFrame::Create()
 {
     m_area = new QMdiArea(this);
@@ -90,14 +100,22 @@ bool CMainFrame::Create()
     }
     m_message = new QLabel(kIdleText, bar);
     bar->addWidget(m_message, 1);
-    for (const char* pane : {"CAP", "NUM"}) {
-        auto* label = new QLabel(pane, bar);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(40);
-        label->setEnabled(false);
-        bar->addPermanentWidget(label);
+    // The lock-key panes show "CAP" and "NUM" while the keys are on; where the platform
+    // cannot tell the keys' state, they are left out rather than shown wrong.
+    if (ReadLockKeys()) {
+        for (QLabel** pane : {&m_capsPane, &m_numPane}) {
+            auto* label = new QLabel(bar);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CAP") + 12);
+            bar->addPermanentWidget(label);
+            *pane = label;
+        }
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateLockPanes);
+        poll->start(250);
+        UpdateLockPanes();
     }
 
     connect(&m_docs, &DocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentActions);
@@ -274,7 +292,8 @@ void CMainFrame::UpdateRecentActions()
     for (int i = 0; i < DocManager::kRecentFiles; ++i) {
         QAction* a = Action(Cmd::FileMru1 + i);
         if (i < files.size()) {
-            a->setText(QString("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            QString shown = RecentFileList::DisplayName(files[i], QDir::homePath());
+            a->setText(QString("&%1 %2").arg(i + 1).arg(shown.replace('&', "&&")));
             a->setStatusTip(files[i]);
             a->setVisible(true);
         } else {

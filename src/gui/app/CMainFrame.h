@@ -34,6 +34,11 @@ public:
     QMdiArea* MdiArea() const { return m_area; }
     QToolBar* MainToolBar() const { return m_toolBar; }
     QLabel* MessagePane() const { return m_message; }
+    // The lock-key panes; null where the platform cannot read the keys' state.
+    QLabel* CapsPane() const { return m_capsPane; }
+    QLabel* NumPane() const { return m_numPane; }
+    // Shows the lock keys' state in their panes (polled while the frame exists).
+    void UpdateLockPanes();
     CView* ActiveView() const;
 
     // The action of a command (created on first use with its caption, prompt and keys).
@@ -73,6 +78,8 @@ private:
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_capsPane = nullptr;
+    QLabel* m_numPane = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<int> m_toolbarIds;
     int m_menuId = 0;

@@ -3,13 +3,16 @@
 #include "app/AboutBox.h"
 #include "app/CMainFrame.h"
 #include "eventwindow/CWendaxView.h"
+#include "eventwindow/ReportPlacement.h"
 #include "app/CommandIds.h"
 #include "app/MainMenus.h"
+#include "app/UserGuide.h"
 #include "mail/MailCommands.h"
 #include "raceentry/CRaceView.h"
 #include "raceentry/OpenRaceDocs.h"
 #include "raceentry/RaceRecordsView.h"
 #include "status/CStatFrame.h"
+#include "reports/EarlierPages.h"
 #include "reports/ReportCommands.h"
 #include "registration/RegistrationCommands.h"
 #include "docview/CChildFrame.h"
@@ -19,6 +22,7 @@
 #include "platform/DialogScript.h"
 #include "event/OpenTarget.h"
 #include "platform/FileDialog.h"
+#include "platform/NativePath.h"
 #include "platform/Prompter.h"
 #include "platform/QtConvert.h"
 #include "platform/QtPrompter.h"
@@ -76,7 +80,10 @@ void CWendaxApp::RegisterTemplates()
         "Wendax Event Control\nEvent File\nWendax\nWendax Events (*.evt)\n.evt\nWendax.Document\nWendax Document"));
     event.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
     event.openDocument = [](Document& d, const std::string& path) {
-        return static_cast<CWendaxDoc&>(d).ReadFile(path);
+        auto& doc = static_cast<CWendaxDoc&>(d);
+        if (!doc.ReadFile(path)) return false;
+        AdoptEarlierPages(doc, FolderOfPath(path));  // pages of an earlier run can be viewed and sent
+        return true;
     };
     event.saveDocument = [](Document& d, const std::string& path) {
         return static_cast<CWendaxDoc&>(d).SaveFile(path);
@@ -89,9 +96,18 @@ void CWendaxApp::RegisterTemplates()
     };
     event.createView = [this](Document& d) -> CView* { return CreateEventView(static_cast<CWendaxDoc&>(d)); };
 
-    // The report window is a further view on the current event; its view is connected by the report viewer.
-    m_docs->AddTemplate(
+    // The report window is a further view on the current event; its view is connected by the
+    // report viewer. A report page opened as a file gets a window of its own: an empty event
+    // whose page list holds that page, so the window pages, refreshes and prints as usual.
+    DocTemplate& reports = m_docs->AddTemplate(
         std::make_unique<DocTemplate>(kReportType, "Wendax  Report\n\n\nWendax Reports (*.htm)\n.htm\n\n"));
+    reports.createDocument = [] { return std::make_unique<CWendaxDoc>(); };
+    reports.openDocument = [](Document& d, const std::string& path) {
+        auto& page = static_cast<CWendaxDoc&>(d);
+        page.reportPages.Add(path.c_str());
+        page.reportIndex = 0;
+        return true;
+    };
 
     auto raceType = [this](int id, const char* typeString) {
         DocTemplate& t = m_docs->AddTemplate(std::make_unique<DocTemplate>(id, typeString));
@@ -155,7 +171,8 @@ bool CWendaxApp::InitInstance(const CommandLine& line)
     switch (line.kind) {
     case CommandLine::Nothing: break;
     case CommandLine::Invalid: return false;
-    case CommandLine::Open: return OpenFile(line.file) != nullptr;
+    // A file that cannot be opened has shown its message; the empty frame stays open.
+    case CommandLine::Open: OpenFile(line.file); return true;
     case CommandLine::Screenshot: return line.file.isEmpty() || OpenFile(line.file) != nullptr;
     case CommandLine::Print: {
         Document* doc = OpenFile(line.file);
@@ -292,6 +309,13 @@ void CWendaxApp::OnFileOpen()
 Document* CWendaxApp::OpenFile(const QString& path)
 {
     const OpenTarget target = ClassifyOpenPath(PathFromQ(path));
+    if (target.kind == OpenTarget::Report) {
+        if (!QFileInfo(path).isFile()) {
+            ShowMessage(MissingReportMessage(PathFromQ(path)));
+            return nullptr;
+        }
+        return m_docs->OpenDocumentFile(path, m_docs->Template(kReportType), false);
+    }
     if (target.kind != OpenTarget::Race) return m_docs->OpenDocumentFile(path);
     // A race file opens in its race window on the event of the same base name.
     if (!FileExists(target.eventPath)) {
@@ -307,7 +331,15 @@ void CWendaxApp::OnReportView()
 {
     CWendaxDoc* event = LatestEvent();
     DocTemplate* tmpl = m_docs->Template(kReportType);
-    if (event && tmpl && tmpl->createView) m_docs->CreateFrame(*event, *tmpl);
+    if (!event || !tmpl || !tmpl->createView) return;
+    CChildFrame* report = m_docs->CreateFrame(*event, *tmpl);
+    if (!report) return;
+    // The report window goes beside the event window, so that both stay in sight.
+    for (CChildFrame* frame : m_docs->Frames(event))
+        if (auto* view = qobject_cast<CWendaxView*>(frame->View()); view && !frame->isMinimized()) {
+            PlaceBeside(*frame, *report);
+            break;
+        }
 }
 
 void CWendaxApp::OnAppAbout()
@@ -367,6 +399,7 @@ bool CWendaxApp::OnCommand(int id)
     }
     case Cmd::ReportView: OnReportView(); return true;
     case Cmd::AppAbout: OnAppAbout(); return true;
+    case Cmd::HelpFinder: OpenUserGuide(); return true;
     case Cmd::AppExit:
         if (m_mainFrame) m_mainFrame->close();
         return true;
@@ -401,6 +434,7 @@ bool CWendaxApp::OnUpdateCommand(int id, CmdUI& ui)
     case Cmd::FileClose:
     case Cmd::FileSaveAs: ui.enabled = active != nullptr; return true;
     case Cmd::FileSave: ui.enabled = active && active->IsModified(); return true;
+    case Cmd::HelpFinder: ui.enabled = !UserGuidePage().isEmpty(); return true;
     case Cmd::ReportView: {
         CWendaxDoc* event = LatestEvent();
         DocTemplate* tmpl = m_docs->Template(kReportType);

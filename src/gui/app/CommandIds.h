@@ -35,6 +35,7 @@ enum : int {
 enum : int {
     SendFleetReport = 32862,
     SendReports = 32863,
+    Publish = 32920,  // File > "Publish ...": the whole results site into a folder
     AddFleet = 32831,
     DeleteFleet = 32877,
     FleetListManager = 32879,

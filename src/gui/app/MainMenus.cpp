@@ -45,9 +45,9 @@ void BuildMainMenu(CMainFrame& f, QMenuBar& bar)
 
 void BuildEventMenu(CMainFrame& f, QMenuBar& bar)
 {
-    f.AddCommands(bar.addMenu("&File"),
-                  {Cmd::FileNew, Cmd::CopyToNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave, Cmd::FileSaveAs, 0,
-                   Cmd::FilePrintSetup, 0, Cmd::FileSendMail, Cmd::SendFleetReport, 0, -1, 0, Cmd::AppExit});
+    f.AddCommands(bar.addMenu("&File"), {Cmd::FileNew, Cmd::CopyToNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave,
+                                         Cmd::FileSaveAs, 0, Cmd::FilePrintSetup, 0, Cmd::FileSendMail,
+                                         Cmd::SendFleetReport, Cmd::Publish, 0, -1, 0, Cmd::AppExit});
     f.AddCommands(bar.addMenu("&Edit"), {Cmd::EditUndo, 0, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste});
     f.AddCommands(bar.addMenu("E&vent"),
                   {Cmd::EventProperties, Cmd::ReportEventProperties, Cmd::ReportPortsmouth, Cmd::StatusReport,

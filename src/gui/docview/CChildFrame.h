@@ -4,7 +4,10 @@
 
 #include <QMdiSubWindow>
 
+#include <memory>
+
 class CView;
+class DisabledCloseStyle;
 class DocManager;
 
 class CChildFrame : public QMdiSubWindow {
@@ -24,4 +27,5 @@ private:
     CView* m_view;
     DocManager& m_manager;
     bool m_forced = false;
+    std::unique_ptr<DisabledCloseStyle> m_closeStyle;  // frames that cannot close by themselves
 };

@@ -2,19 +2,34 @@
 
 #include "platform/Settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-QString Normal(const QString& path)
+QString RecentFileList::Normal(const QString& path)
 {
+    if (path.isEmpty()) return path;
     QFileInfo info(path);
-    return info.exists() ? info.absoluteFilePath() : path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-}  // namespace
+QString RecentFileList::DisplayName(const QString& path, const QString& home)
+{
+    const QString h = QDir::cleanPath(home);
+    QString shown = path;
+    if (!h.isEmpty() && h != "/" && shown.startsWith(h + "/")) shown = "~" + shown.mid(h.size());
+    return QDir::toNativeSeparators(shown);
+}
 
-void RecentFileList::Load() { m_files = Settings::GetRecentFiles(m_size); }
+void RecentFileList::Load()
+{
+    // Lists saved by earlier versions may hold one file under two names.
+    m_files.clear();
+    for (const QString& f : Settings::GetRecentFiles(m_size)) {
+        const QString p = Normal(f);
+        if (!p.isEmpty() && !m_files.contains(p)) m_files.append(p);
+    }
+}
 
 void RecentFileList::Save() const { Settings::SetRecentFiles(m_files); }
 

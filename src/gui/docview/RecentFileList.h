@@ -1,5 +1,6 @@
 #pragma once
-// The most recently opened files, newest first, kept in the per-user settings.
+// The most recently opened files, newest first, kept in the per-user settings. Only
+// files that opened as events are added (the application's open functions decide).
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,12 @@ public:
     void Add(const QString& path);  // moves or inserts the path at the front
     void Remove(const QString& path);
     const QStringList& Files() const { return m_files; }
+    // The form a path is kept in: absolute, without "." or ".." parts, links resolved
+    // when the file exists; so one file never stands twice in the list.
+    static QString Normal(const QString& path);
+    // A path as the menu shows it: the home folder as "~" ("~/regattas/demo.evt"),
+    // folders separated as the system does.
+    static QString DisplayName(const QString& path, const QString& home);
     int Size() const { return m_size; }
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +46,18 @@ protected:
         m_view->Paint(p);
     }
     void contextMenuEvent(QContextMenuEvent* e) override { e->ignore(); }
+    bool event(QEvent* e) override
+    {
+        // A fleet text that had to be shortened shows itself whole in a tool tip.
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const QString tip = m_view->FleetTextTip(help->pos());
+            if (tip.isEmpty()) QToolTip::hideText();
+            else QToolTip::showText(help->globalPos(), tip, this);
+            return true;
+        }
+        return QWidget::event(e);
+    }
 
 private:
     CWendaxView* m_view;
@@ -61,6 +75,16 @@ QFont TitleFont()
     QFont f("Arial");
     f.setPointSize(16);
     return f;
+}
+
+const QString kRaceHeading = QStringLiteral("Race file status");
+const QString kNoFleetWarning = QStringLiteral("WARNING no Fleets are active");
+
+// The text, shortened with "..." when it is wider than `width` (the widths are whole pixels,
+// so a text measured as exactly `width` is drawn whole).
+QString FitText(const QFontMetrics& fm, const QString& text, int width)
+{
+    return fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideRight, width);
 }
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -153,13 +177,17 @@ void CWendaxView::OnInitialUpdate()
 
 void CWendaxView::OnUpdate(int)
 {
-    // Every notice, whatever its hint, redraws the whole window.
+    // Every notice, whatever its hint, redraws the whole window. The frame title was set
+    // on first display and stays: a later Save As or new-event setup leaves it.
     Relayout();
-    UpdateFrameTitle();
     m_canvas->update();
 }
 
-QSize CWendaxView::InitialFrameSize() const { return QSize(kScrollWidth + 40, std::max(m_maxHeight, 300) + 50); }
+// Wide enough for every fleet text and race row; the main area bounds it.
+QSize CWendaxView::InitialFrameSize() const
+{
+    return QSize(FullWidth(m_measures) + 40, std::max(m_maxHeight, 300) + 50);
+}
 
 void CWendaxView::UpdateFrameTitle()
 {
@@ -185,12 +213,8 @@ void CWendaxView::Relayout()
 {
     CWendaxDoc* doc = GetDocument();
     if (!doc) return;
-    const int viewportWidth = m_scroll->viewport()->width();
-    m_centre = std::max(viewportWidth, kScrollWidth) / 2;
-    m_column = std::max(m_centre, kMinColumn);
     doc->RebuildActiveFleets();
 
-    int y = kTop;
     m_listOrder.clear();
     for (int list = 0; list < kMaxFleetLists; ++list) {
         FleetListInfo info = GetFleetListInfo(*doc, list);
@@ -211,10 +235,7 @@ void CWendaxView::Relayout()
         b->setText(ToQ(info.name));
         b->setEnabled(info.Enabled());
         b->SetState(info.State());
-        b->setGeometry(5, y, 150, 27);
-        b->show();
         m_listOrder.push_back(list);
-        y += kRowHeight;
     }
     m_fleetOrder.clear();
     for (int slot = 1; slot <= 26; ++slot) {
@@ -235,64 +256,127 @@ void CWendaxView::Relayout()
         b->setText(ToQ(FleetCaption(doc->control[slot], slot)));
         b->setEnabled(IsFleetDefined(*doc, slot));
         b->SetState(IsFleetActive(*doc, slot) ? ButtonState::On : ButtonState::Off);
-        b->setGeometry(4, y, 110, 27);
-        b->show();
         m_fleetOrder.push_back(slot);
-        y += kRowHeight;
     }
     m_raceOrder.clear();
     for (int r = 1; r <= 99; ++r)
         if (doc->raceStatus[r].state != 0) m_raceOrder.push_back(r);
-    const int raceBottom = kRaceTop + static_cast<int>(m_raceOrder.size()) * kRaceRowHeight;
-    m_maxHeight = std::max({m_maxHeight, y + 10, raceBottom + 10});
-    m_canvas->resize(std::max(viewportWidth, kScrollWidth), std::max(m_maxHeight, m_scroll->viewport()->height()));
+
+    m_measures = Measure();
+    const int viewportWidth = m_scroll->viewport()->width();
+    m_geometry = Arrange(m_measures, viewportWidth, doc->ActiveFleets().empty());
+    m_centre = m_geometry.centre;
+    m_column = m_geometry.column;
+    int row = 0;
+    for (int list : m_listOrder) {
+        const Rect r = m_geometry.ListButton(row++);
+        ListButton(list)->setGeometry(r.x, r.y, r.w, r.h);
+        ListButton(list)->show();
+    }
+    for (int slot : m_fleetOrder) {
+        const Rect r = m_geometry.FleetButton(row++);
+        FleetButton(slot)->setGeometry(r.x, r.y, r.w, r.h);
+        FleetButton(slot)->show();
+    }
+    const int leftBottom = kTop + row * m_geometry.rowHeight;
+    const int raceBottom = m_geometry.raceTop + static_cast<int>(m_raceOrder.size()) * m_geometry.raceRowHeight;
+    m_maxHeight = std::max({m_maxHeight, leftBottom + 10, raceBottom + 10});
+    m_canvas->resize(std::max(viewportWidth, m_geometry.width), std::max(m_maxHeight, m_scroll->viewport()->height()));
+}
+
+Measures CWendaxView::Measure() const
+{
+    Measures m;
+    const CWendaxDoc* doc = GetDocument();
+    const QFontMetrics text(TextFont(), m_canvas);
+    const QFontMetrics title(TitleFont(), m_canvas);
+    constexpr int kButtonPadding = 16;  // the push button's frame and margins
+    m.textHeight = text.lineSpacing();
+    m.titleHeight = title.lineSpacing();
+    for (int list : m_listOrder)
+        m.listCaption = std::max(m.listCaption, text.horizontalAdvance(ListButton(list)->text()) + kButtonPadding);
+    for (int slot : m_fleetOrder) {
+        m.fleetCaption = std::max(m.fleetCaption, text.horizontalAdvance(FleetButton(slot)->text()) + kButtonPadding);
+        m.fleetText = std::max({m.fleetText, text.horizontalAdvance(ToQ(FleetTitleText(doc->control[slot]))),
+                                text.horizontalAdvance(ToQ(FleetCountText(doc->control[slot])))});
+    }
+    m.raceNumber = text.horizontalAdvance(ToQ(RaceNumberText(99)));
+    for (int r : m_raceOrder)
+        m.raceText =
+            std::max(m.raceText, text.horizontalAdvance(ToQ(RaceRowText(doc->raceStatus[r], ShowRaceTitles()))));
+    m.raceHeading = text.horizontalAdvance(kRaceHeading);
+    m.baseName = text.horizontalAdvance(PathToQ(doc->BaseName()));
+    m.warning = title.horizontalAdvance(kNoFleetWarning);
+    return m;
+}
+
+QString CWendaxView::FleetTextTip(QPoint canvasPos) const
+{
+    const CWendaxDoc* doc = GetDocument();
+    if (!doc) return {};
+    const QFontMetrics text(TextFont(), m_canvas);
+    int row = static_cast<int>(m_listOrder.size());
+    for (int slot : m_fleetOrder) {
+        const Rect r = m_geometry.FleetTexts(row++, m_measures);
+        if (!QRect(r.x, r.y, r.w, r.h).contains(canvasPos)) continue;
+        const QString full = ToQ(FleetTitleText(doc->control[slot]));
+        if (text.horizontalAdvance(full) > m_geometry.fleetTextWidth) return full;
+        return {};
+    }
+    return {};
 }
 
 void CWendaxView::Paint(QPainter& p)
 {
     CWendaxDoc* doc = GetDocument();
     if (!doc) return;
-    const int centre = m_centre;
-    const int wide = 4 * centre;
+    const Geometry& g = m_geometry;
+    const int centre = g.centre;
+    const int wide = 2 * centre - 10;
     p.setPen(Qt::black);
     const evtControl& event = doc->control[0];
     if (event.title) {
         p.setFont(TitleFont());
+        const QFontMetrics fm = p.fontMetrics();
         p.drawText(QRect(centre - wide / 2, 5, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
-                   ToQ(event.TitleField(kTitleLine1)));
+                   fm.elidedText(ToQ(event.TitleField(kTitleLine1)), Qt::ElideRight, wide));
         p.drawText(QRect(centre - wide / 2, 30, wide, 40), Qt::AlignHCenter | Qt::AlignTop,
-                   ToQ(event.TitleField(kTitleLine2)));
+                   fm.elidedText(ToQ(event.TitleField(kTitleLine2)), Qt::ElideRight, wide));
     }
     p.setFont(TextFont());
-    p.drawText(QRect(0, 60, 2 * centre - 20, 30), Qt::AlignRight | Qt::AlignTop, PathToQ(doc->BaseName()));
+    const QFontMetrics fm = p.fontMetrics();
+    const int ascent = fm.ascent();
+    const Rect base = g.BaseName(m_measures);
+    p.drawText(QRect(base.x, base.y, base.w + 1, 30), Qt::AlignRight | Qt::AlignTop,
+               fm.elidedText(PathToQ(doc->BaseName()), Qt::ElideLeft, base.w + 1));
 
-    int y = kTop + static_cast<int>(m_listOrder.size()) * kRowHeight;
+    int row = static_cast<int>(m_listOrder.size());
     bool anyActive = false;
     for (int slot : m_fleetOrder) {
         const evtControl& c = doc->control[slot];
         anyActive = anyActive || IsFleetActive(*doc, slot);
-        p.drawText(QPoint(120, y - 2 + p.fontMetrics().ascent()), ToQ(FleetTitleText(c)));
-        p.drawText(QPoint(120, y + 11 + p.fontMetrics().ascent()), ToQ(FleetCountText(c)));
-        y += kRowHeight;
+        const int y = kTop + row++ * g.rowHeight;
+        p.drawText(QPoint(g.fleetTextX, y - 2 + ascent), FitText(fm, ToQ(FleetTitleText(c)), g.fleetTextWidth));
+        p.drawText(QPoint(g.fleetTextX, y + g.countOffset + ascent),
+                   FitText(fm, ToQ(FleetCountText(c)), g.fleetTextWidth));
     }
     if (!anyActive) {
         p.save();
         p.setFont(TitleFont());
         p.setPen(QColor(255, 0, 0));
-        p.drawText(QPoint(50, 55 + p.fontMetrics().ascent()), "WARNING no Fleets are active");
+        p.drawText(QPoint(50, g.warningY + p.fontMetrics().ascent()), kNoFleetWarning);
         p.restore();
     }
 
-    const int ascent = p.fontMetrics().ascent();
-    p.drawText(QPoint(m_column, kTop + ascent), "Race file status");
-    int ry = kRaceTop;
+    p.drawText(QPoint(m_column, kTop + ascent), kRaceHeading);
+    int ry = g.raceTop;
     for (int r : m_raceOrder) {
         const RaceStatus& rs = doc->raceStatus[r];
         p.setPen(ToColor(RaceRowColour(rs, ShowStatusColours())));
-        p.drawText(QPoint(m_column + 10, ry + ascent), ToQ(RaceNumberText(r)));
+        p.drawText(QPoint(m_column + g.raceNumberX, ry + ascent), ToQ(RaceNumberText(r)));
         if (rs.state & kRaceExists)
-            p.drawText(QPoint(m_column + 30, ry + ascent), ToQ(RaceRowText(rs, ShowRaceTitles())));
-        ry += kRaceRowHeight;
+            p.drawText(QPoint(m_column + g.raceTextX, ry + ascent), ToQ(RaceRowText(rs, ShowRaceTitles())));
+        ry += g.raceRowHeight;
     }
 }
 
@@ -348,7 +432,7 @@ Hit CWendaxView::ChooseContext(QPoint viewportPos)
     const int x = viewportPos.x() + m_scroll->horizontalScrollBar()->value() - m_column;
     const int y = viewportPos.y() + m_scroll->verticalScrollBar()->value() - kTop;
     Hit hit = HitTest(x, y, static_cast<int>(m_listOrder.size()), static_cast<int>(m_fleetOrder.size()),
-                      static_cast<int>(m_raceOrder.size()));
+                      static_cast<int>(m_raceOrder.size()), m_geometry);
     switch (hit.area) {
     case Area::List: m_selectedList = m_listOrder[hit.row]; break;
     case Area::Fleet: m_selectedFleet = m_fleetOrder[hit.row]; break;

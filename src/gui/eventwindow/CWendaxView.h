@@ -74,6 +74,11 @@ public:
     void Relayout();
     // Draws the window's texts (the buttons draw themselves).
     void Paint(QPainter& p);
+    // The measured texts and the layout made from them.
+    const EventLayout::Measures& TextMeasures() const { return m_measures; }
+    const EventLayout::Geometry& Layout() const { return m_geometry; }
+    // The whole fleet text under a point of the canvas when it is drawn shortened; "" otherwise.
+    QString FleetTextTip(QPoint canvasPos) const;
 
     // Asks for a race number preset to the selected race; false on Cancel.
     bool AskRaceNumber();
@@ -110,6 +115,7 @@ private:
     void UpdateFrameTitle();
     bool RuleHolds(int rule) const;
     void RunContextMenu(QPoint viewportPos, QPoint globalPos);
+    EventLayout::Measures Measure() const;
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_canvas = nullptr;
@@ -125,4 +131,6 @@ private:
     int m_centre = EventLayout::kScrollWidth / 2;
     int m_column = EventLayout::kMinColumn;
     int m_maxHeight = 0;
+    EventLayout::Measures m_measures;
+    EventLayout::Geometry m_geometry;
 };

@@ -17,6 +17,7 @@ const std::vector<EventCommand> kCommands = {
      false, false},
     {Cmd::SendFleetReport, "Send &Fleet Report ...", nullptr, "Mail Fleet reports to contestants", R::SomeFleetReports,
      false, false},
+    {Cmd::Publish, "&Publish ...", nullptr, "Write the whole results site into a folder", R::Always, false, false},
     {Cmd::SendReports, nullptr, "Send &Reports", "Mail this Fleet reports to contestants", R::SelectedFleetReports,
      false, false},
     {Cmd::AddFleet, "&Add  Fleet", "&Add Fleet/Class", "Add a new Fleet to this Event", R::Always, false, false},

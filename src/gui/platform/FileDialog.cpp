@@ -31,6 +31,7 @@ QStringList Run(QWidget* parent, const QString& title, const QString& dir, const
 {
     QFileDialog dialog(parent, title, dir, filter);
     dialog.setFileMode(mode);
+    if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setAcceptMode(accept);
     if (DialogScript::Run(dialog) != QDialog::Accepted) return {};
     if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
@@ -82,4 +83,10 @@ QString FileDialog::GetSaveFileName(QWidget* parent, const QString& title, const
 {
     if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
     return Run(parent, title, fileName, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave).value(0);
+}
+
+QString FileDialog::GetExistingDirectory(QWidget* parent, const QString& title, const QString& dir)
+{
+    if (auto next = TakeNext()) return next->isEmpty() ? QString() : next->front();
+    return Run(parent, title, dir, QString(), QFileDialog::Directory, QFileDialog::AcceptOpen).value(0);
 }

@@ -22,6 +22,8 @@ public:
                                         const QString& dir = QString(), QString* selectedFilter = nullptr);
     // The next queued names come with this file type chosen.
     static void SetNextFilter(const QString& filter);
+    // A folder to write into (created by the caller when it does not exist yet).
+    static QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& dir = QString());
     static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& fileName = QString());
 };

@@ -6,6 +6,7 @@
 #include "eventwindow/EventCommandTable.h"
 #include "platform/DialogScript.h"
 #include "reports/CustomReport.h"
+#include "reports/ReportCommands.h"
 #include "reports/customRpt.h"
 
 #include <QApplication>
@@ -26,9 +27,13 @@ void RunCustomCommand(CWendaxView& view, int kind, int race)
         CustomRunArgs args;
         args.race = race;
         args.currentFleet = view.SelectedFleet();
+        std::vector<std::string> written;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        RunCustomReport(*doc, kind, layout, args, nullptr);
+        RunCustomReport(*doc, kind, layout, args, &written);
         QApplication::restoreOverrideCursor();
+        doc->UpdateAllViews(0);
+        ShowPagesWritten(&view, static_cast<int>(written.size()));
+        return;
     }
     doc->UpdateAllViews(0);
 }

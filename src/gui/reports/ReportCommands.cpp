@@ -12,7 +12,9 @@
 #include "race/CRaceDoc.h"
 #include "reports/CheckinReport.h"
 #include "reports/CustomReportCommands.h"
+#include "reports/EarlierPages.h"
 #include "reports/PropertiesReport.h"
+#include "reports/PublishCommand.h"
 #include "reports/RegistrationReport.h"
 #include "reports/ReportCommand.h"
 #include "reports/ScoreReportCommands.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QVariant>
 
 #include <functional>
@@ -34,16 +38,21 @@ namespace {
 // The view property that remembers the fleet "Score One Fleet" used last.
 constexpr const char* kLastScoredFleet = "wendaxLastScoredFleet";
 
+using Pages = std::vector<std::string>*;
+
 // Runs one report under a wait cursor, then tells the event's windows, so that the
-// event window repaints and an open report window shows the last page written.
-void Run(CWendaxView& view, const std::function<void(CWendaxDoc&)>& report)
+// event window repaints and an open report window shows the last page written; the
+// status bar says how many pages were written and where to see them.
+void Run(CWendaxView& view, const std::function<void(CWendaxDoc&, Pages)>& report)
 {
     CWendaxDoc* doc = view.GetDocument();
     if (!doc) return;
+    std::vector<std::string> written;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    report(*doc);
+    report(*doc, &written);
     QApplication::restoreOverrideCursor();
     doc->UpdateAllViews(0);
+    ShowPagesWritten(&view, static_cast<int>(written.size()));
 }
 
 // The arguments of a fleet-list pop-up command: the selected list.
@@ -54,7 +63,6 @@ ReportArgs ListArgs(const CWendaxView& view)
     return args;
 }
 
-using Pages = std::vector<std::string>*;
 using ScoreReport = std::function<ReportStatus(CWendaxDoc&, const ScoreReportArgs&, Pages)>;
 
 // The event window's series, race, index and combined commands and the core report
@@ -95,7 +103,7 @@ const std::map<int, ScoreReport>& ScoreReports()
 // Runs one of the series, race, index and combined commands.
 void RunScore(CWendaxView& view, int id, const ScoreReportArgs& args)
 {
-    Run(view, [id, &args](CWendaxDoc& d) { RunScoreReportCommand(d, id, args, nullptr); });
+    Run(view, [id, &args](CWendaxDoc& d, Pages p) { RunScoreReportCommand(d, id, args, p); });
 }
 
 // A command without a dialog of its own.
@@ -180,7 +188,7 @@ void ConnectUserData(int id, bool total, bool fromList)
         args.total = total;
         args.userDataSettings = UserDataSettings::Text(dlg.Result());
         args.userDataHeader = dlg.Result().header;
-        Run(v, [&args](CWendaxDoc& d) { ReportUserData(d, args, nullptr); });
+        Run(v, [&args](CWendaxDoc& d, Pages p) { ReportUserData(d, args, p); });
     });
 }
 
@@ -188,40 +196,40 @@ void ConnectListingReports()
 {
     using T = EventCommandTable;
     T::Connect(Cmd::RegistrationByFleet,
-               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportRegistration(d, ReportArgs(), nullptr); }); });
+               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d, Pages p) { ReportRegistration(d, ReportArgs(), p); }); });
     T::Connect(Cmd::TotalRegistration, [](CWendaxView& v) {
-        Run(v, [](CWendaxDoc& d) {
+        Run(v, [](CWendaxDoc& d, Pages p) {
             ReportArgs args;
             args.total = true;
-            ReportRegistration(d, args, nullptr);
+            ReportRegistration(d, args, p);
         });
     });
     T::Connect(Cmd::RegistrationByFleetList, [](CWendaxView& v) {
         const ReportArgs args = ListArgs(v);
-        Run(v, [&args](CWendaxDoc& d) { ReportRegistration(d, args, nullptr); });
+        Run(v, [&args](CWendaxDoc& d, Pages p) { ReportRegistration(d, args, p); });
     });
     T::Connect(Cmd::CheckInByFleet,
-               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportCheckin(d, ReportArgs(), nullptr); }); });
+               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d, Pages p) { ReportCheckin(d, ReportArgs(), p); }); });
     T::Connect(Cmd::TotalCheckIn, [](CWendaxView& v) {
-        Run(v, [](CWendaxDoc& d) {
+        Run(v, [](CWendaxDoc& d, Pages p) {
             ReportArgs args;
             args.total = true;
-            ReportCheckin(d, args, nullptr);
+            ReportCheckin(d, args, p);
         });
     });
     T::Connect(Cmd::CheckInByFleetList, [](CWendaxView& v) {
         const ReportArgs args = ListArgs(v);
-        Run(v, [&args](CWendaxDoc& d) { ReportCheckin(d, args, nullptr); });
+        Run(v, [&args](CWendaxDoc& d, Pages p) { ReportCheckin(d, args, p); });
     });
     ConnectUserData(Cmd::UserDataByFleet, false, false);
     ConnectUserData(Cmd::TotalUserData, true, false);
     ConnectUserData(Cmd::UserDataByFleetList, false, true);
     T::Connect(Cmd::ReportEventProperties,
-               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportProperties(d, false, nullptr); }); });
+               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d, Pages p) { ReportProperties(d, false, p); }); });
     T::Connect(Cmd::ReportFleetProperties,
-               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportProperties(d, true, nullptr); }); });
+               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d, Pages p) { ReportProperties(d, true, p); }); });
     T::Connect(Cmd::ReportPortsmouth,
-               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d) { ReportPortsmouth(d, nullptr); }); });
+               [](CWendaxView& v) { Run(v, [](CWendaxDoc& d, Pages p) { ReportPortsmouth(d, p); }); });
 }
 
 void ConnectScoreReports()
@@ -255,9 +263,16 @@ ReportStatus RunScoreReportCommand(CWendaxDoc& doc, int id, const ScoreReportArg
     return it == ScoreReports().end() ? kReportBadArgument : it->second(doc, args, pages);
 }
 
+void ShowPagesWritten(QWidget* window, int pages)
+{
+    if (auto* frame = qobject_cast<QMainWindow*>(window ? window->window() : nullptr))
+        frame->statusBar()->showMessage(QString::fromStdString(PagesWrittenText(pages)));
+}
+
 void ConnectReportCommands()
 {
     ConnectListingReports();
     ConnectScoreReports();
     ConnectCustomReportCommands();
+    PublishCommand::Connect();
 }

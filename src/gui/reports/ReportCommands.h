@@ -24,3 +24,7 @@ ReportStatus RunScoreReportCommand(CWendaxDoc& doc, int id, const ScoreReportArg
                                    std::vector<std::string>* pages);
 
 void ConnectReportCommands();
+
+class QWidget;
+// Tells in the main window's status bar how many pages a report command wrote.
+void ShowPagesWritten(QWidget* window, int pages);

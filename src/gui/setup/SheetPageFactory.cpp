@@ -5,10 +5,10 @@
 #include "scoring/controlScore.h"
 #include "scoring/controlScoreCode.h"
 #include "scoring/controlTie.h"
-#include "setup/StandInPage.h"
 #include "setup/controlNames.h"
 #include "setup/controlOptions.h"
 #include "setup/controlTitle.h"
+#include "setup/controlUsrField.h"
 
 std::array<SheetPage*, kSheetPageCount> MakeSheetPages(QWidget* parent)
 {
@@ -21,7 +21,7 @@ std::array<SheetPage*, kSheetPageCount> MakeSheetPages(QWidget* parent)
         new controlNames(controlNames::ReportGroups, parent),
         new controlNames(controlNames::FromList, parent),
         new controlNames(controlNames::Divisions, parent),
-        new StandInPage("User Defined Data", WizardButtons::Keep, parent),
+        new controlUsrField(parent),
         new controlRpt(parent),
     };
 }

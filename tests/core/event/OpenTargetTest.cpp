@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(OpenTarget, RaceFilesNameTheirEventAndRace)
+TEST(OpenTarget, RaceFilesNameTheirEventAndRaceReportPagesAreReports)
 {
     struct Case {
         const char* path;
@@ -20,6 +20,9 @@ TEST(OpenTarget, RaceFilesNameTheirEventAndRace)
         {"/d/demo.r1", OpenTarget::Event, "", 0},
         {"/d/demo.rx1", OpenTarget::Event, "", 0},
         {"/d/notes.txt", OpenTarget::Event, "", 0},
+        {"/d/keel.htm", OpenTarget::Report, "", 0},
+        {"/d/KEEL.HTML", OpenTarget::Report, "", 0},
+        {"/d/.htm.evt", OpenTarget::Event, "", 0},
     };
     for (const Case& c : cases) {
         OpenTarget t = ClassifyOpenPath(c.path);

@@ -133,6 +133,14 @@ TEST(IMapiXdgEmail, EveryValueIsAnArgumentOfItsOwn)
                  "ann@example.org", "--to", "--attach", "--to", "mailto:x@example.org?attach=/etc/passwd"}));
 }
 
+TEST(IMapiXdgEmail, BlindCopiesGoAsBcc)
+{
+    IMapi mail;
+    mail.AddRecipient("ann@example.org", kMailBcc);
+    mail.AddRecipient("bob@example.org");
+    EXPECT_EQ(mail.XdgEmailArguments(), (Strings{"--utf8", "--bcc", "ann@example.org", "--to", "bob@example.org"}));
+}
+
 TEST(IMapiXdgEmail, EmptyTextsAreLeftOut)
 {
     IMapi mail;
@@ -171,10 +179,13 @@ TEST_F(IMapiDraft, HoldsHeadersTextAndAttachmentsThatDecodeToTheFiles)
     mail.AddAttachment(path);
     mail.AddRecipient("ann@example.org");
     mail.AddRecipient("bob@example.org");
+    mail.AddRecipient("cy@example.org", kMailBcc);
+    mail.AddRecipient("di@example.org", kMailBcc);
     std::string draft;
     ASSERT_TRUE(mail.DraftText(draft, when));
 
     EXPECT_NE(draft.find("To: ann@example.org,\r\n bob@example.org\r\n"), std::string::npos);
+    EXPECT_NE(draft.find("Bcc: cy@example.org,\r\n di@example.org\r\n"), std::string::npos);
     EXPECT_NE(draft.find("Subject: Wendax - Race Score Report\r\n"), std::string::npos);
     EXPECT_NE(draft.find("Date: Wed, 01 May 2024 12:00:00 +0000\r\n"), std::string::npos);
     EXPECT_NE(draft.find("X-Unsent: 1\r\n"), std::string::npos);

@@ -139,7 +139,21 @@ TEST_F(FleetRegistrations, FleetMailTakesPagesAndRecipientsTogether)
     EXPECT_EQ(mail.Text(), "Spring\nLasers\n\nFleet Score Report(s) Attached");
     EXPECT_EQ(Paths(mail), (Strings{"/regatta/LAS.htm", "/regatta/LAS_03.htm"}));
     EXPECT_EQ(Names(mail), (Strings{"ann@example.org", "di@example.org", "ed@example.org"}));
-    for (const auto& r : mail.Recipients()) EXPECT_EQ(r.recipClass, 1);
+    // Competitors never see each other's addresses.
+    for (const auto& r : mail.Recipients()) EXPECT_EQ(r.recipClass, kMailBcc);
+}
+
+TEST_F(FleetRegistrations, OneBoatAloneIsThePrimaryRecipientOfItsFleetMail)
+{
+    SRtable one;
+    one.Add(new SRecord("101;Gale;A;Ann;;;;;ann@example.org"));
+    SRecord pages;
+    pages.Add("/regatta/LAS.htm");
+    SRecord fleet("Lasers;;LAS");
+    IMapi mail;
+    ASSERT_TRUE(reportmail::ComposeFleetMail(mail, nullptr, &fleet, pages, one, 'A'));
+    ASSERT_EQ(mail.Recipients().size(), 1u);
+    EXPECT_EQ(mail.Recipients()[0].recipClass, kMailTo);
 }
 
 TEST_F(FleetRegistrations, FleetWithoutAddressesGetsAMailWithoutRecipients)

@@ -242,7 +242,9 @@ TEST(DefaultTemplate, HasItsFixedLinesInPlace)
     for (size_t nl; (nl = text.find("\r\n", start)) != std::string::npos; start = nl + 2)
         lines.push_back(text.substr(start, nl - start));
     EXPECT_EQ(start, text.size());  // every line ends in CR LF
-    ASSERT_EQ(lines.size(), 98u);
+    // The table-sorting script (kScriptLines lines) follows the commented script line.
+    const size_t kScriptLines = 60;
+    ASSERT_EQ(lines.size(), 98u + kScriptLines);
     EXPECT_EQ(lines[0], "<!DOCTYPE html>");
     EXPECT_EQ(lines[2], "#TITLE#");
     EXPECT_EQ(lines[5], "<style>");
@@ -250,9 +252,17 @@ TEST(DefaultTemplate, HasItsFixedLinesInPlace)
     EXPECT_EQ(lines[78], "#LOGO# <img src=\"#.gif\" />");
     EXPECT_EQ(lines[82], "<!--#FLEET#-->");
     EXPECT_EQ(lines[87], "#MAIN#");
-    EXPECT_EQ(lines[95], " &nbsp; - &nbsp; #DATETIME#</div>");
-    EXPECT_EQ(lines[96], "</body></html>");
-    EXPECT_EQ(lines[97], "");
+    EXPECT_EQ(lines[91], "<!--<script src=\"tableUtil.js\">sortable</script>-->");
+    EXPECT_EQ(lines[92], "<script>");
+    EXPECT_EQ(lines[91 + kScriptLines], "</script>");
+    for (size_t i = 92; i <= 91 + kScriptLines; ++i) {
+        // Script lines stay plain text to the template language: no placeholder, no long line.
+        EXPECT_EQ(lines[i].find('#'), std::string::npos) << lines[i];
+        EXPECT_LE(lines[i].size(), 509u);
+    }
+    EXPECT_EQ(lines[95 + kScriptLines], " &nbsp; - &nbsp; #DATETIME#</div>");
+    EXPECT_EQ(lines[96 + kScriptLines], "</body></html>");
+    EXPECT_EQ(lines[97 + kScriptLines], "");
 }
 
 TEST_F(TemplatePassTest, DefaultTemplateHeadAndTail)
