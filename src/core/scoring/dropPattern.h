@@ -12,3 +12,9 @@ int DropPatternCount(const char* pattern, int n);
 // pattern's count; a negative value -N (N races to score) discards c - N; never c or more,
 // never fewer than none.
 int DiscardCount(const ScoreEntry& row, int c);
+
+// True when a drop pattern typed on a scoring page can be stored: race counts 1 to 99 in
+// increasing order, each optionally followed by "=" and a count 0 to 99, separated by ','
+// (or another character that is no digit, sign, '=' or ';'; spaces may follow it); an
+// empty text is no pattern.
+bool DropPatternInRange(const char* pattern);

@@ -1,7 +1,10 @@
 #include "setup/SheetPageFactory.h"
 
 #include "event/NamesPage.h"
-#include "setup/StandInPage.h"
+#include "reports/controlRpt.h"
+#include "scoring/controlScore.h"
+#include "scoring/controlScoreCode.h"
+#include "scoring/controlTie.h"
 #include "setup/controlNames.h"
 #include "setup/controlOptions.h"
 #include "setup/controlTitle.h"
@@ -12,13 +15,13 @@ std::array<SheetPage*, kSheetPageCount> MakeSheetPages(QWidget* parent)
     return {
         new controlTitle(parent),
         new controlOptions(parent),
-        new StandInPage("Scoring", WizardButtons::BackNext, parent),
-        new StandInPage("Score Code", WizardButtons::Keep, parent),
-        new StandInPage("Series Tie", WizardButtons::Keep, parent),
+        new controlScore(parent),
+        new controlScoreCode(parent),
+        new controlTie(parent),
         new controlNames(controlNames::ReportGroups, parent),
         new controlNames(controlNames::FromList, parent),
         new controlNames(controlNames::Divisions, parent),
         new controlUsrField(parent),
-        new StandInPage("Report Control", WizardButtons::BackFinish, parent),
+        new controlRpt(parent),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "platform/QtConvert.h"
+#include "scoring/controlScore.h"
 #include "setup/SheetPageFactory.h"
 #include "setup/controlOptions.h"
 #include "setup/controlTitle.h"
@@ -122,6 +123,11 @@ void classProperties::Rebuild(const std::string& options)
 {
     const SheetPageId current = m_shown.empty() ? SheetPageId::Title : Current();
     m_shown = PropertySheet::Pages(options, m_slot);
+    // "Extended Scoring" puts the sheet of the three scoring rows on the Scoring page.
+    if (auto* scoring = dynamic_cast<controlScore*>(Page(SheetPageId::Score))) {
+        const size_t at = static_cast<size_t>(EventOption::ExtendedScoring);
+        scoring->SetExtended(at < options.size() && options[at] == 'T');
+    }
     while (m_stack->count() > 0) m_stack->removeWidget(m_stack->widget(0));
     const QSignalBlocker block(m_tabs);
     while (m_tabs->count() > 0) m_tabs->removeTab(0);
