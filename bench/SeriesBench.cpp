@@ -17,7 +17,6 @@
 
 namespace {
 
-
 double PeakMegabytes()
 {
     rusage ru{};

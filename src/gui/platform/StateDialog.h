@@ -6,9 +6,9 @@
 
 #include "platform/DialogCheck.h"
 #include "platform/DialogScript.h"
+#include "platform/RefusalFocus.h"
 
 #include <QDialog>
-#include <QLineEdit>
 
 #include <functional>
 
@@ -27,13 +27,7 @@ public:
     void accept() override
     {
         State state = Collect();
-        if (check) {
-            DialogCheck problem = check(state);
-            if (ShowRefusal(problem)) {
-                FocusField(problem->field);
-                return;
-            }
-        }
+        if (check && ShowRefusalAndFocus(check(state), [this](int field) { return FieldWidget(field); })) return;
         m_result = state;
         QDialog::accept();
     }
@@ -44,13 +38,7 @@ protected:
     // The box of a field id of the dialog's enum; null when it has none.
     virtual QWidget* FieldWidget(int /*field*/) const { return nullptr; }
 
-    void FocusField(int field)
-    {
-        QWidget* w = FieldWidget(field);
-        if (!w) return;
-        w->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-    }
+    void FocusField(int field) { FocusBox(FieldWidget(field)); }
 
 private:
     State m_result{};

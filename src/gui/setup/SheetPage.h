@@ -10,8 +10,8 @@
 // them back.
 
 #include "platform/DialogCheck.h"
+#include "platform/RefusalFocus.h"
 
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -63,13 +63,7 @@ public:
     bool Leave() override
     {
         State state = Collect();
-        if (check) {
-            DialogCheck problem = check(state);
-            if (ShowRefusal(problem)) {
-                FocusField(problem->field);
-                return false;
-            }
-        }
+        if (check && ShowRefusalAndFocus(check(state), [this](int field) { return FieldWidget(field); })) return false;
         m_state = state;
         return true;
     }
@@ -87,13 +81,7 @@ protected:
     // The box of a field id of the page's enum; null when it has none.
     virtual QWidget* FieldWidget(int /*field*/) const { return nullptr; }
 
-    void FocusField(int field)
-    {
-        QWidget* w = FieldWidget(field);
-        if (!w) return;
-        w->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
-    }
+    void FocusField(int field) { FocusBox(FieldWidget(field)); }
 
     State m_state{};
 };
