@@ -4,7 +4,7 @@
 #include "CliOptions.h"
 #include "TempDir.h"
 #include "cli/CliCapture.h"
-#include "cli/RunProgram.h"
+#include "RunProgram.h"
 #include "event/CWendaxDoc.h"
 #include "platform/SafeFile.h"
 

@@ -2,7 +2,7 @@
 #include "CliOptions.h"
 #include "core/event/EntryListCsv.h"
 #include "TempDir.h"
-#include "cli/RunProgram.h"
+#include "RunProgram.h"
 #include "event/CWendaxDoc.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // of the site, every page is reached from the index, and a second run writes nothing.
 
 #include "TempDir.h"
-#include "cli/RunProgram.h"
+#include "RunProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "TempDir.h"
 #include "HtmlCheck.h"
-#include "cli/RunProgram.h"
+#include "RunProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // made in the layout dialog (answered with a state), stored, read back with the event and
 // run again through wendax-cli give the same pages.
 #include "AppFixture.h"
+#include "RunProgram.h"
 
 #include "app/CommandIds.h"
 #include "platform/SafeFile.h"
@@ -142,10 +143,14 @@ TEST_F(CustomReportCommandsTest, LayoutsMadeInTheDialogRunAgainThroughTheCommand
     for (const QString& f : QDir(Path(".")).entryList({"demo.*"}, QDir::Files))
         ASSERT_TRUE(QFile::copy(Path(f), other.filePath(f)));
     const std::string event = PathFromQ(other.filePath("demo.evt"));
-    const std::string cli = WENDAX_CLI_PATH;
-    for (const char* args :
-         {"custom-registration --name Clubs", "custom-race --name Podium --race 2", "custom-series --name Series"})
-        ASSERT_EQ(std::system(("'" + cli + "' '" + event + "' " + args + " >/dev/null 2>&1").c_str()), 0) << args;
+    const std::string log = PathFromQ(Path("cli.log"));
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"custom-registration", "--name", "Clubs"},
+                                               {"custom-race", "--name", "Podium", "--race", "2"},
+                                               {"custom-series", "--name", "Series"}}) {
+        args.insert(args.begin(), {WENDAX_CLI_PATH, event});
+        ASSERT_EQ(RunProgram(args, "", log, log), 0) << args[2];
+    }
     for (const char* page : {"Clubs.htm", "Podium_2.htm", "laser.htm", "pyhcp.htm", "keel.htm"}) {
         std::string mine = ReadPage(PathFromQ(Path(page)));
         EXPECT_FALSE(mine.empty()) << page;

@@ -1,11 +1,16 @@
 // The event and fleet property sheets, as the event window and File > New run them,
 // scripted by page state.
 #include "AppFixture.h"
+#include "RunProgram.h"
 
 #include "app/CommandIds.h"
 #include "event/NamesPage.h"
 #include "event/OptionsPage.h"
 #include "event/TitlePage.h"
+#include "reports/ReportControlPage.h"
+#include "scoring/ScoreCodePage.h"
+#include "scoring/ScoringPage.h"
+#include "scoring/TiePage.h"
 #include "setup/classProperties.h"
 #include "setup/controlNames.h"
 #include "setup/controlOptions.h"
@@ -14,8 +19,8 @@
 #include <QDir>
 #include <QPushButton>
 
-#include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -31,6 +36,14 @@ protected:
             s.SetLetter(letter);
             s.accept();
         });
+    }
+
+    // Runs wendax-cli on an event of the test folder; its exit code.
+    int Cli(std::vector<std::string> args, const char* event) const
+    {
+        args.insert(args.begin(), {WENDAX_CLI_PATH, PathFromQ(Path(event))});
+        const std::string log = PathFromQ(Path("cli.log"));
+        return RunProgram(args, "", log, log);
     }
 
     static std::string ReadAll(const QString& path)
@@ -278,13 +291,110 @@ TEST_F(PropertySheetTest, NewEventWizardWritesTheEventFileAndItScores)
     EXPECT_EQ(ReadAll(Path("harbour.evt")), expected);
 
     WriteFile("harbour.r01", "START;B;1;R1;2026/10/03,36000;2.5,3;2,SW;;\r\n102;B;39126;;;\r\n101;B;39168;;;\r\n");
-    const std::string cli = "'" + std::string(WENDAX_CLI_PATH) + "' '" + PathFromQ(Path("harbour.evt")) + "' ";
-    ASSERT_EQ(std::system((cli + "compute --race 1 --quiet >/dev/null 2>&1").c_str()), 0);
-    ASSERT_EQ(std::system((cli + "series --quiet >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(Cli({"compute", "--race", "1", "--quiet"}, "harbour.evt"), 0);
+    ASSERT_EQ(Cli({"series", "--quiet"}, "harbour.evt"), 0);
     const std::string page = ReadAll(Path("laser.htm"));
     EXPECT_NE(page.find("Lasers"), std::string::npos);
     EXPECT_NE(page.find("Bo Park"), std::string::npos);
     EXPECT_NE(page.find("Ann Lee"), std::string::npos);
+}
+
+// A scored event set up entirely in the wizard: extended scoring with its series race range,
+// a sub-series row and a drop pattern, a custom score code, a tie-break order and a report
+// option; the file is the one written by hand and the series scores from it.
+TEST_F(PropertySheetTest, NewEventWizardSetsUpExtendedScoringCodesTieBreaksAndReportOptions)
+{
+    QueueSheet([](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(P::Title, [](TitlePage::State& s) {
+            s.line1 = "Winter Points";
+            s.fileBase = "winter";
+        });
+        ASSERT_TRUE(sheet.Next());
+        sheet.Edit<OptionsPage::State>(P::Options, [](OptionsPage::State& s) {
+            for (int pos : {16, 17, 18}) OptionsPage::Set(s, pos, {true, false});
+            s.typesChanged = true;
+        });
+        ASSERT_TRUE(sheet.Next());
+        EXPECT_EQ(sheet.Captions(), "Name/Opt.|Optional Info.|Scoring|Score Code|Series Tie|Report Control");
+        sheet.Edit<ScoringPage::State>(P::Score, [](ScoringPage::State& s) {
+            ASSERT_TRUE(s.extended);
+            ScoringPage::Row& series = s.inner[0];
+            series.method = 0;
+            series.planned = "6";
+            series.exclude = "";
+            series.toScore = "";
+            series.pattern = "3,5";
+            series.first = "2";
+            series.thru = "5";
+            ScoringPage::Row& sub = s.inner[1];
+            sub.method = 0;
+            sub.planned = "3";
+            sub.exclude = "1";
+        });
+        ASSERT_TRUE(sheet.Next());
+        sheet.Edit<ScoreCodePage::State>(P::ScoreCode, [](ScoreCodePage::State& s) {
+            s.noOverrides = false;
+            s.rows[0].code = "LAT";
+            s.rows[0].name = "Late start";
+            s.rows[0].formula = "P+2";
+        });
+        ASSERT_TRUE(sheet.Next());
+        sheet.Edit<TiePage::State>(P::Tie, [](TiePage::State& s) {
+            s.rule[0] = 2;  // # Scored Ahead
+            s.rule[1] = 3;  // Last Race
+            s.allRaces[1] = true;
+            s.rule[2] = 0;
+        });
+        ASSERT_TRUE(sheet.Next());
+        sheet.Edit<ReportControlPage::State>(P::Rpt, [](ReportControlPage::State& s) {
+            s.options[2][3] = 'T';  // series: Entry Counts
+        });
+        sheet.accept();
+    });
+    ChooseLetter('A');
+    QueueSheet([](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(P::Title, [](TitlePage::State& s) {
+            s.line1 = "Lasers";
+            s.fileBase = "laser";
+        });
+        sheet.accept();
+    });
+    Prompter().QueueAnswer(MsgAnswer::No);  // "Add another Class?"
+    CWendaxDoc* doc = app->OnFileNew();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(DialogScript::Pending(), 0);
+    for (const char* boat : {"101;Gull;A;Ann Lee;", "102;Tern;A;Bo Park;", "103;Auk;A;Cy Moss;"})
+        doc->registrations.Add(new SRecord(boat));
+    ASSERT_TRUE(doc->SaveFile(PathFromQ(Path("winter.evt"))));
+    const std::string expected =
+        "ConTrol;Options;;0;F3...;;;X1TFFTTTF..FF...TTTFFFF.F;0;;\r\n"
+        "ConTrol;Title;@;Winter Points;;winter;;\r\n"
+        "ConTrol;Options;@;0;F3...;;0,0;\r\n"
+        "ConTrol;Score;@;0,0,0,0;0,6,3,0;0,0,1,0;;2,5;;;3,5;\r\n"
+        "ConTrol;ScoreCode;@;LAT(Late start)P+2,0;\r\n"
+        "ConTrol;TieBreak;@;2;-3;0;\r\n"
+        "ConTrol;Report;@;B1..FFFFFFF.....FF0;R3T.FFFF.FF.F...FF0;S2.T.FFF........FF2;C2.FFF..........FF0;\r\n"
+        "ConTrol;Title;A;Lasers;;laser;;\r\n"
+        "ConTrol;UserData;;;;;;;\r\n"
+        "101;Gull;A;Ann Lee;\r\n"
+        "102;Tern;A;Bo Park;\r\n"
+        "103;Auk;A;Cy Moss;\r\n";
+    EXPECT_EQ(ReadAll(Path("winter.evt")), expected);
+
+    // The fleet scores by the event's rows; the race range is its own slot's (none), so all
+    // five races count. Cy is late in race 3 (LAT: place + 2 = 3); the drop pattern "3,5"
+    // discards two races of five.
+    WriteFile("winter.r01", "START;A;;\r\n103;A;;;\r\n102;A;;;\r\n101;A;;;\r\n");
+    WriteFile("winter.r02", "START;A;;\r\n101;A;;;\r\n102;A;;;\r\n103;A;;;\r\n");
+    WriteFile("winter.r03", "START;A;;\r\n103;A;;LAT;\r\n101;A;;;\r\n102;A;;;\r\n");
+    WriteFile("winter.r04", "START;A;;\r\n102;A;;;\r\n101;A;;;\r\n103;A;;;\r\n");
+    WriteFile("winter.r05", "START;A;;\r\n101;A;;;\r\n103;A;;;\r\n102;A;;;\r\n");
+    ASSERT_EQ(Cli({"series", "--quiet"}, "winter.evt"), 0);
+    std::string text = std::regex_replace(ReadAll(Path("laser.htm")), std::regex("<[^>]*>|&nbsp;"), " ");
+    text = std::regex_replace(text, std::regex("\\s+"), " ");
+    EXPECT_NE(text.find("1 3 101 Ann Lee 3 1 1 2 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 5 102 Bo Park 2 2 2 1 3"), std::string::npos);
+    EXPECT_NE(text.find("3 6 103 Cy Moss 1 3 LAT 3 2"), std::string::npos);
 }
 
 TEST_F(PropertySheetTest, NamePageScrollsAndLimitsTheDivisionRows)

@@ -1,4 +1,4 @@
-#include "cli/RunProgram.h"
+#include "RunProgram.h"
 
 #include "platform/NativePath.h"
 
