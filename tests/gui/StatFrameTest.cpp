@@ -12,6 +12,8 @@
 #include "raceentry/CRaceView.h"
 #include "status/CStatFrame.h"
 
+#include "event/OptionFlags.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -270,6 +272,17 @@ TEST_F(StatFrameTest, RaceEntryWindowMenusAndItsDockedToolbar)
     Frame().UpdateCommandUI();
     for (int id : {Cmd::RaceProperties, Cmd::RegistrationChange, Cmd::FleetStart, Cmd::BoatFinish, Cmd::RaceDone})
         EXPECT_TRUE(Frame().Action(id)->isEnabled()) << id;
+    // Compute says what it will do: nothing to do for one-design fleets; the finishes of
+    // start divisions for fleet C.
+    EXPECT_FALSE(Frame().Action(Cmd::RaceCompute)->isEnabled());
+    EXPECT_EQ(Frame().Action(Cmd::RaceCompute)->text(), "&Compute Handicaps");
+    event->control[3].flags |= kSlotOwnOptions;
+    event->control[3].eventType = 64;
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(Frame().Action(Cmd::RaceCompute)->isEnabled());
+    EXPECT_EQ(Frame().Action(Cmd::RaceCompute)->text(), "&Compute Finishes");
+    event->control[3].flags &= ~kSlotOwnOptions;
+    event->control[3].eventType = 0;
 
     // Record > Boat Finish runs the finish loop; the menu's paging moves the form.
     QueueState<FinishDialogState>([](FinishDialogState& s) { s.boat.id = "13"; });

@@ -253,6 +253,7 @@ void CMainFrame::UpdateAction(int id, QAction* action)
     action->setEnabled(ui.enabled);
     action->setCheckable(ui.checkable);
     if (ui.checkable) action->setChecked(ui.checked);
+    if (!ui.text.empty()) action->setText(ToQ(ui.text));
 }
 
 void CMainFrame::ShowMenu(int id)

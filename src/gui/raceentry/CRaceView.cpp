@@ -202,7 +202,10 @@ bool CRaceView::OnUpdateCommand(int id, CmdUI& ui)
     case kLast: ui.enabled = m.CanMoveDown(); break;
     case kFind: ui.enabled = m.FindEnabled(); break;
     case kNext: ui.enabled = m.NextEnabled(); break;
-    case kCompute: ui.enabled = m.ComputeEnabled(); break;
+    case kCompute:
+        ui.enabled = m.ComputeEnabled();
+        ui.text = "&" + m.ComputeCaption();
+        break;
     default: ui.enabled = true; break;
     }
     return true;
