@@ -57,6 +57,21 @@ protected:
 
 }  // namespace
 
+TEST_F(PropertySheetTest, OkKeepsATitleLongerThanTheBoxTakes)
+{
+    const std::string footer = "Results are provisional until the protest time limit has passed";  // 64
+    WriteFile("long.evt", ("ConTrol;Title;@;Long Regatta;;long;" + footer + ";\r\n").c_str());
+    auto* doc = static_cast<CWendaxDoc*>(app->Docs().OpenDocumentFile(Path("long.evt")));
+    ASSERT_TRUE(doc);
+    QueueSheet([&footer](classProperties& sheet) {
+        sheet.Edit<TitlePage::State>(P::Title, [&footer](TitlePage::State& s) { EXPECT_EQ(s.footer, footer); });
+        sheet.accept();
+    });
+    View(doc)->OnCommand(Cmd::EventProperties);
+    EXPECT_EQ(DialogScript::Pending(), 0);
+    EXPECT_STREQ(doc->control[0].TitleField(3), footer.c_str());
+}
+
 TEST_F(PropertySheetTest, EventSheetUpdateTabsAddsScoreCodeAfterScoring)
 {
     CWendaxDoc* doc = OpenTestEvent();

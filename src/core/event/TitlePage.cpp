@@ -2,6 +2,7 @@
 
 #include "event/CWendaxDoc.h"
 #include "event/StorableText.h"
+#include "records/SRecord.h"
 
 #include <memory>
 
@@ -82,8 +83,10 @@ DialogCheck Validate(const State& s)
     for (const auto& t : texts) {
         if (!StorableField(t.text))
             return Refuse(t.field, "The Title lines and the Footer must not contain ';' or a line break", true);
-        if (t.text.size() > static_cast<size_t>(kTitleMax))
-            return Refuse(t.field, "The Title lines and the Footer may have at most 60 characters", true);
+        // The boxes take 60 characters as typed; a longer text read from the file stays
+        // as it is, up to what a field of the file holds.
+        if (t.text.size() > static_cast<size_t>(SRecord::kMaxField))
+            return Refuse(t.field, "The Title lines and the Footer may have at most 127 characters", true);
     }
     if (s.fileBase.size() > static_cast<size_t>(kBaseMax))
         return Refuse(FileBase, "The File Name may have at most 12 characters", true);

@@ -14,6 +14,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QLineEdit* Edit(QWidget* parent, int limit)
@@ -103,9 +106,13 @@ void controlTitle::Save(CWendaxDoc& doc, int slot) const { TitlePage::Save(doc, 
 void controlTitle::Fill(const State& s)
 {
     m_base->setText(ToQ(s.fileBase));
-    m_line1->setText(ToQ(s.line1));
-    m_line2->setText(ToQ(s.line2));
-    m_footer->setText(ToQ(s.footer));
+    // A title longer than the box takes (written by hand or by another program) is shown
+    // whole, so OK never cuts it; what is typed stays within the box's 60 characters.
+    for (auto [box, text] : {std::pair{m_line1, &s.line1}, {m_line2, &s.line2}, {m_footer, &s.footer}}) {
+        const QString shown = ToQ(*text);
+        box->setMaxLength(std::max<int>(TitlePage::kTitleMax, shown.size()));
+        box->setText(shown);
+    }
     m_useDefault->setChecked(s.useDefault && m_slot != 0);
     if (s.type >= 0 && s.type < static_cast<int>(m_types.size())) m_types[s.type]->setChecked(true);
     m_extras->setChecked(s.extras.main);

@@ -28,8 +28,9 @@ TEST(TitlePage, ValidateGivesTheFirstProblemWithItsBox)
          "The Title lines and the Footer must not contain ';' or a line break"},
         {"race", "a", "", "x\r", 3, TitlePage::Footer,
          "The Title lines and the Footer must not contain ';' or a line break"},
-        {"race", "a", "", std::string(61, 'f'), 3, TitlePage::Footer,
-         "The Title lines and the Footer may have at most 60 characters"},
+        {"race", "a", "", std::string(128, 'f'), 3, TitlePage::Footer,
+         "The Title lines and the Footer may have at most 127 characters"},
+        {"race", "a", "", std::string(64, 'f'), 3, -1, ""},  // read from a file: kept
         {"abcdefghijklm", "a", "", "", 3, TitlePage::FileBase, "The File Name may have at most 12 characters"},
         {"race", "a", "", "", 0, TitlePage::Lines, "Please enter an integer between 1 and 9."},
         {"race", "a", "", "", 10, TitlePage::Lines, "Please enter an integer between 1 and 9."},
