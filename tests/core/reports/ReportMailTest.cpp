@@ -151,9 +151,10 @@ TEST_F(FleetRegistrations, OneBoatAloneIsThePrimaryRecipientOfItsFleetMail)
     pages.Add("/regatta/LAS.htm");
     SRecord fleet("Lasers;;LAS");
     IMapi mail;
-    ASSERT_TRUE(reportmail::ComposeFleetMail(mail, nullptr, &fleet, pages, one, 'A'));
-    ASSERT_EQ(mail.Recipients().size(), 1u);
-    EXPECT_EQ(mail.Recipients()[0].recipClass, kMailTo);
+    EXPECT_TRUE(reportmail::ComposeFleetMail(mail, nullptr, &fleet, pages, one, 'A'));
+    EXPECT_EQ(mail.Recipients().size(), 1u);
+    for (const auto& r : mail.Recipients()) EXPECT_EQ(r.recipClass, kMailTo);
+    one.RemoveAll();
 }
 
 TEST_F(FleetRegistrations, FleetWithoutAddressesGetsAMailWithoutRecipients)
