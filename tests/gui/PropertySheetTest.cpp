@@ -72,6 +72,21 @@ TEST_F(PropertySheetTest, OkKeepsATitleLongerThanTheBoxTakes)
     EXPECT_STREQ(doc->control[0].TitleField(3), footer.c_str());
 }
 
+TEST_F(PropertySheetTest, ANameListPageShowsALongerDescriptionWholeAndSaysItIsTooLong)
+{
+    const std::string description(70, 'd');
+    WriteFile("groups.evt",
+              ("ConTrol;Title;@;Groups;;groups;;\r\nConTrol;Group;@;Juniors," + description + ";\r\n").c_str());
+    auto* doc = static_cast<CWendaxDoc*>(app->Docs().OpenDocumentFile(Path("groups.evt")));
+    ASSERT_TRUE(doc);
+    controlNames page(controlNames::ReportGroups);
+    page.Load(*doc, 0);
+    ASSERT_FALSE(page.Collect().entries.empty());
+    EXPECT_EQ(page.Collect().entries[0].description, description);  // not cut by the box
+    EXPECT_FALSE(page.Leave());
+    EXPECT_TRUE(Prompter().Saw("Entry 1: a description may have at most 60 characters"));
+}
+
 TEST_F(PropertySheetTest, EventSheetUpdateTabsAddsScoreCodeAfterScoring)
 {
     CWendaxDoc* doc = OpenTestEvent();

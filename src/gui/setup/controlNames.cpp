@@ -1,6 +1,7 @@
 #include "setup/controlNames.h"
 
 #include "platform/QtConvert.h"
+#include "platform/RefusalFocus.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -82,8 +83,8 @@ void controlNames::Fill(const State& s)
     m_noNames->setChecked(s.noNames);
     const NamesPage::Rows rows = NamesPage::Shown(s);
     for (int r = 0; r < NamesPage::kRows; ++r) {
-        m_names[r]->setText(ToQ(rows[r].name));
-        m_descriptions[r]->setText(ToQ(rows[r].description));
+        ShowInBox(m_names[r], ToQ(rows[r].name), NamesPage::kNameMax);
+        ShowInBox(m_descriptions[r], ToQ(rows[r].description), NamesPage::kDescriptionMax);
         m_names[r]->setEnabled(rows[r].enabled);
         m_descriptions[r]->setEnabled(rows[r].enabled);
     }

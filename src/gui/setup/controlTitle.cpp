@@ -1,6 +1,7 @@
 #include "setup/controlTitle.h"
 
 #include "platform/QtConvert.h"
+#include "platform/RefusalFocus.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,9 +14,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -108,11 +106,9 @@ void controlTitle::Fill(const State& s)
     m_base->setText(ToQ(s.fileBase));
     // A title longer than the box takes (written by hand or by another program) is shown
     // whole, so OK never cuts it; what is typed stays within the box's 60 characters.
-    for (auto [box, text] : {std::pair{m_line1, &s.line1}, {m_line2, &s.line2}, {m_footer, &s.footer}}) {
-        const QString shown = ToQ(*text);
-        box->setMaxLength(std::max<int>(TitlePage::kTitleMax, shown.size()));
-        box->setText(shown);
-    }
+    ShowInBox(m_line1, ToQ(s.line1), TitlePage::kTitleMax);
+    ShowInBox(m_line2, ToQ(s.line2), TitlePage::kTitleMax);
+    ShowInBox(m_footer, ToQ(s.footer), TitlePage::kTitleMax);
     m_useDefault->setChecked(s.useDefault && m_slot != 0);
     if (s.type >= 0 && s.type < static_cast<int>(m_types.size())) m_types[s.type]->setChecked(true);
     m_extras->setChecked(s.extras.main);

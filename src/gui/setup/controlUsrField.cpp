@@ -1,6 +1,7 @@
 #include "setup/controlUsrField.h"
 
 #include "platform/QtConvert.h"
+#include "platform/RefusalFocus.h"
 #include "setup/userDef.h"
 #include "setup/userDefSet.h"
 
@@ -35,7 +36,7 @@ void controlUsrField::Save(CWendaxDoc& doc, int slot) const
 
 void controlUsrField::Fill(const State& state)
 {
-    m_tabName->setText(ToQ(state.tabName));
+    ShowInBox(m_tabName, ToQ(state.tabName), UserFieldEdit::kTabNameLimit);
     m_sheet->SetPages(state.pages);
 }
 

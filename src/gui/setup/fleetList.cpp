@@ -1,6 +1,7 @@
 #include "setup/fleetList.h"
 
 #include "platform/QtConvert.h"
+#include "platform/RefusalFocus.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,9 +47,9 @@ fleetList::fleetList(QWidget* parent) : QWidget(parent)
 
 void fleetList::Fill(const FleetListEdit::Page& page)
 {
-    m_name->setText(ToQ(page.name));
-    m_title->setText(ToQ(page.title));
-    m_letters->setText(ToQ(page.letters).toUpper());
+    ShowInBox(m_name, ToQ(page.name), FleetListEdit::kNameLimit);
+    ShowInBox(m_title, ToQ(page.title), FleetListEdit::kTitleLimit);
+    ShowInBox(m_letters, ToQ(page.letters).toUpper(), FleetListEdit::kLettersLimit);
     m_exclusive->setChecked(page.exclusive);
     if (QAbstractButton* b = m_format->button(page.format)) b->setChecked(true);
     m_tab = page.tab;

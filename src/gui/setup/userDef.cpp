@@ -1,6 +1,7 @@
 #include "setup/userDef.h"
 
 #include "platform/QtConvert.h"
+#include "platform/RefusalFocus.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -50,7 +51,7 @@ void userDef::Save(CWendaxDoc& doc, int) const { UserFieldEdit::SavePage(doc, Cu
 
 void userDef::Fill(const State& state)
 {
-    m_name->setText(ToQ(state.name));
+    ShowInBox(m_name, ToQ(state.name), UserFieldEdit::kNameLimit);
     if (QAbstractButton* b = m_kind->button(state.kind)) b->setChecked(true);
     m_size->setText(QString::number(state.size));
     m_default->setText(ToQ(state.defaultValue));
