@@ -28,7 +28,10 @@ const char* ParseNumber(const char* p, float& value)
     auto [end, ec] = std::from_chars(p, last, d, std::chars_format::general);
     if (ec == std::errc::invalid_argument) return nullptr;
     if (ec == std::errc::result_out_of_range) d = 0;  // beyond the range of a number: no usable value
-    value = static_cast<float>(d < -3.0e38 || d > 3.0e38 ? 0.0 : d);
+    // The limit applies to the number as kept (a float), so what is written reads back
+    // the same: 3E38 rounds up to a float above it and is no usable value either.
+    const float kept = d < -3.0e38 || d > 3.0e38 ? 0.0f : static_cast<float>(d);
+    value = static_cast<double>(kept) < -3.0e38 || static_cast<double>(kept) > 3.0e38 ? 0.0f : kept;
     return end;
 }
 

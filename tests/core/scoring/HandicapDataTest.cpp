@@ -119,6 +119,16 @@ TEST_F(HandicapTable, RatingWithoutCodeKeepsItsClassName)
     EXPECT_EQ(back.Write(), "Cruiser,171,");
 }
 
+TEST(HandicapDataRead, AHugeNumberReadsBackAsItWasWritten)
+{
+    HandicapData first;
+    first.Read("Dinghy,,9,6E07,09,3E38,6E66", nullptr);
+    const std::string written = first.Write();
+    HandicapData second;
+    second.Read(written, nullptr);
+    EXPECT_EQ(second.Write(), written);
+}
+
 TEST(HandicapDataRead, WithoutTableACodeFindsNoEntry)
 {
     HandicapData hd;
@@ -177,10 +187,15 @@ TEST(HandicapDataNumbers, ReadsUpToFiveCommaSeparatedNumbers)
         std::vector<float> numbers;
     };
     const Case cases[] = {
-        {"1,2,3,4,5,6", 5, {1, 2, 3, 4, 5}}, {"1.5,2", 2, {1.5f, 2, -1, -1, -1}},  // the rest keep their values
-        {"1 2,3", 1, {1, -1, -1, -1, -1}},                                         // no comma after the number: stop
-        {"", 0, {-1, -1, -1, -1, -1}},       {",5", 0, {-1, -1, -1, -1, -1}},
-        {"abc", 0, {-1, -1, -1, -1, -1}},    {" 7.5,+8,-2,1e2", 4, {7.5f, 8, -2, 100, -1}},
+        {"1,2,3,4,5,6", 5, {1, 2, 3, 4, 5}},
+        {"1.5,2", 2, {1.5f, 2, -1, -1, -1}},  // the rest keep their values
+        {"1 2,3", 1, {1, -1, -1, -1, -1}},    // no comma after the number: stop
+        {"", 0, {-1, -1, -1, -1, -1}},
+        {",5", 0, {-1, -1, -1, -1, -1}},
+        {"abc", 0, {-1, -1, -1, -1, -1}},
+        {" 7.5,+8,-2,1e2", 4, {7.5f, 8, -2, 100, -1}},
+        // Beyond what a number may hold (3E38 rounds up to a float above it): no usable value.
+        {"3E38,1e39,-3e38,2.9e38", 4, {0, 0, 0, 2.9e38f, -1}},
     };
     for (const Case& c : cases) {
         float out[5] = {-1, -1, -1, -1, -1};
