@@ -51,13 +51,16 @@ TEST_F(PublishTest, SecondRunWritesNothingAndOnlyAChangedPageIsRewritten)
     std::string tampered = ReadAll(site + "/tmprpt.htm") + "<!-- changed by hand -->";
     std::ofstream(NativePath(site + "/tmprpt.htm"), std::ios::binary) << tampered;
     fs::last_write_time(NativePath(site + "/tmprpt.htm"), old);
+    // The times as the file system keeps them (Windows in steps of 100 ns).
+    const auto laserTime = fs::last_write_time(NativePath(site + "/laser.htm"));
+    const auto indexTime = fs::last_write_time(NativePath(site + "/index.htm"));
 
     PublishResult second = PublishSite(*doc, site);
     ASSERT_EQ(second.status, kReportDone);
     EXPECT_EQ(second.written, std::vector<std::string>{site + "/tmprpt.htm"});
     EXPECT_EQ(second.files, first.files);
-    EXPECT_EQ(fs::last_write_time(NativePath(site + "/laser.htm")), old);
-    EXPECT_EQ(fs::last_write_time(NativePath(site + "/index.htm")), old);
+    EXPECT_EQ(fs::last_write_time(NativePath(site + "/laser.htm")), laserTime);
+    EXPECT_EQ(fs::last_write_time(NativePath(site + "/index.htm")), indexTime);
     EXPECT_NE(ReadAll(site + "/tmprpt.htm"), tampered);
 }
 
