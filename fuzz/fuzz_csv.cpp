@@ -24,10 +24,16 @@ const char* const kEvent =
     "ConTrol;Title;B;Fleet B;;fleetb;\r\n"
     "ConTrol;Options;B;0;F3;;11,0;\r\n";
 
-std::string ListPath()
+// The list the import reads, one file per fuzzing process, removed when it ends.
+struct ListFile {
+    std::string path = "/tmp/wendax-fuzz-csv-" + std::to_string(getpid()) + ".csv";
+    ~ListFile() { std::remove(path.c_str()); }
+};
+
+const std::string& ListPath()
 {
-    static std::string path = "/tmp/wendax-fuzz-csv-" + std::to_string(getpid()) + ".csv";
-    return path;
+    static ListFile file;
+    return file.path;
 }
 
 }  // namespace
