@@ -2,6 +2,8 @@
 // What every fuzz target shares: the input as text, and a check that stops the run
 // with a readable report when a round trip does not give back what it read.
 
+#include "platform/Prompter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +45,21 @@ inline void LinesFitOrAbort(const std::string& text, const char* what)
         }
         start = end + 1;
     }
+}
+
+// A file format's round trip: the input is read and written, the text written is read and
+// written again, and the two writes must match with every line within the reader's
+// limit. An input whose lines were too long for the reader was split on reading (and
+// said so; saving such a file asks first): it is not checked.
+template <class ReadWrite>
+void RoundTripOrAbort(const uint8_t* data, size_t size, ReadWrite readWrite, const char* what)
+{
+    RecordingPrompter prompter;
+    ScopedPrompter scope(prompter);
+    std::string first = readWrite(Text(data, size));
+    if (prompter.Saw("Input line too long")) return;
+    LinesFitOrAbort(first, what);
+    SameOrAbort(first, readWrite(first), what);
 }
 
 }  // namespace fuzz

@@ -86,3 +86,19 @@ protected:
 private:
     QTemporaryDir m_dir;
 };
+
+// The application with the test event open in its window.
+class EventWindowFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        doc = OpenTestEvent();  // fleets A, B, C; lists "Dinghies" (AB) and "Keel" (C)
+        ASSERT_TRUE(doc);
+        view = View(doc);
+        ASSERT_TRUE(view);
+    }
+
+    CWendaxDoc* doc = nullptr;
+    CWendaxView* view = nullptr;
+};

@@ -19,20 +19,7 @@ using namespace EventLayout;
 
 namespace {
 
-class EventView : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        doc = OpenTestEvent();
-        ASSERT_TRUE(doc);
-        view = View(doc);
-        ASSERT_TRUE(view);
-    }
-
-    CWendaxDoc* doc = nullptr;
-    CWendaxView* view = nullptr;
-};
+using EventView = EventWindowFixture;
 
 }  // namespace
 

@@ -22,17 +22,8 @@
 
 namespace {
 
-class EventCommands : public AppFixture {
+class EventCommands : public EventWindowFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        doc = OpenTestEvent();
-        ASSERT_TRUE(doc);
-        view = View(doc);
-        ASSERT_TRUE(view);
-    }
-
     bool Enabled(int id)
     {
         Frame().UpdateCommandUI();
@@ -47,9 +38,6 @@ protected:
             s.accept();
         });
     }
-
-    CWendaxDoc* doc = nullptr;
-    CWendaxView* view = nullptr;
 };
 
 }  // namespace

@@ -42,15 +42,11 @@ FleetListEdit::Page List(const char* name, const char* letters)
     return p;
 }
 
-class FleetLists : public AppFixture {
+class FleetLists : public EventWindowFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        doc = OpenTestEvent();  // fleets A, B, C; lists "Dinghies" (AB) and "Keel" (C)
-        ASSERT_TRUE(doc);
-        view = View(doc);
-        ASSERT_TRUE(view);
+        EventWindowFixture::SetUp();
         doc->SetModified(false);
     }
 
@@ -63,9 +59,6 @@ protected:
     }
 
     static bool Shown(const QWidget* w, const QWidget& dialog) { return !w->isHidden() && w->isVisibleTo(&dialog); }
-
-    CWendaxDoc* doc = nullptr;
-    CWendaxView* view = nullptr;
 };
 
 }  // namespace

@@ -8,20 +8,7 @@
 
 namespace {
 
-class RegistrationCommands : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        doc = OpenTestEvent();
-        ASSERT_TRUE(doc);
-        view = View(doc);
-        ASSERT_TRUE(view);
-    }
-
-    CWendaxDoc* doc = nullptr;
-    CWendaxView* view = nullptr;
-};
+using RegistrationCommands = EventWindowFixture;
 
 }  // namespace
 
