@@ -295,3 +295,11 @@ PublishResult PublishSite(CWendaxDoc& doc, const std::string& folder)
     }
     return result;
 }
+
+std::string PublishSummary(const PublishResult& result, const std::string& folder)
+{
+    if (result.written.empty())
+        return "No page changed: " + std::to_string(result.files) + " files in " + folder + " are up to date";
+    return std::to_string(result.written.size()) + " of " + std::to_string(result.files) + " files written to " +
+           folder;
+}

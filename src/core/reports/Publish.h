@@ -27,6 +27,10 @@ struct PublishResult {
 // the run with kReportWriteFailed and its message shown; the files written so far are listed.
 PublishResult PublishSite(CWendaxDoc& doc, const std::string& folder);
 
+// What the status bar says after a run: "N of M files written to FOLDER", or "No page
+// changed: M files in FOLDER are up to date".
+std::string PublishSummary(const PublishResult& result, const std::string& folder);
+
 // The time the pages of a publish run are dated with: the newest modification time of the
 // event file, its race files and the template (the current time when none can be read).
 std::time_t PublishDataTime(const CWendaxDoc& doc);

@@ -19,13 +19,6 @@ void Connect()
     EventCommandTable::Connect(Cmd::Publish, [](CWendaxView& v) { Publish(v); });
 }
 
-QString Summary(const PublishResult& result, const QString& folder)
-{
-    if (result.written.empty())
-        return QStringLiteral("No page changed: %1 files in %2 are up to date").arg(result.files).arg(folder);
-    return QStringLiteral("%1 of %2 files written to %3").arg(result.written.size()).arg(result.files).arg(folder);
-}
-
 void Publish(CWendaxView& view)
 {
     CWendaxDoc* doc = view.GetDocument();
@@ -37,7 +30,7 @@ void Publish(CWendaxView& view)
     PublishResult result = PublishSite(*doc, PathFromQ(folder));
     QApplication::restoreOverrideCursor();
     if (auto* frame = qobject_cast<QMainWindow*>(view.window()))
-        frame->statusBar()->showMessage(Summary(result, folder));
+        frame->statusBar()->showMessage(ToQ(PublishSummary(result, PathFromQ(folder))));
 }
 
 }  // namespace PublishCommand

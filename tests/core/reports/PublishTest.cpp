@@ -40,6 +40,8 @@ TEST_F(PublishTest, SecondRunWritesNothingAndOnlyAChangedPageIsRewritten)
     EXPECT_TRUE(Written(first, "tmprpt.htm"));
     EXPECT_EQ(first.written.back(), site + "/index.htm");  // the index comes last
     EXPECT_EQ(static_cast<int>(first.written.size()), first.files);
+    const std::string n = std::to_string(first.files);
+    EXPECT_EQ(PublishSummary(first, site), n + " of " + n + " files written to " + site);
     // Nothing of the run is left in the event folder or its page list.
     EXPECT_FALSE(FileExists(PagePath("laser")));
     EXPECT_EQ(doc->reportPages.GetCount(), 0);
@@ -58,6 +60,9 @@ TEST_F(PublishTest, SecondRunWritesNothingAndOnlyAChangedPageIsRewritten)
     PublishResult second = PublishSite(*doc, site);
     ASSERT_EQ(second.status, kReportDone);
     EXPECT_EQ(second.written, std::vector<std::string>{site + "/tmprpt.htm"});
+    EXPECT_EQ(PublishSummary(second, site), "1 of " + n + " files written to " + site);
+    EXPECT_EQ(PublishSummary(PublishResult{kReportDone, {}, 4}, site),
+              "No page changed: 4 files in " + site + " are up to date");
     EXPECT_EQ(second.files, first.files);
     EXPECT_EQ(fs::last_write_time(NativePath(site + "/laser.htm")), laserTime);
     EXPECT_EQ(fs::last_write_time(NativePath(site + "/index.htm")), indexTime);
