@@ -270,20 +270,20 @@ void CRaceView::Run(int command)
     RaceEntryModel& m = *m_model;
     switch (command) {
     case kRaceProperties:
-        m.RaceProperties(*this);
+        m.RaceProperties(m_dialogs);
         UpdateTitle();
         break;
-    case kRegistrationChange: m.RegistrationChangeLoop(*this); break;
-    case kFleetCheckin: m.FleetCheckin(*this); break;
-    case kFleetStart: m.FleetStartLoop(*this); break;
-    case kBoatFinish: m.BoatFinishLoop(*this); break;
+    case kRegistrationChange: m.RegistrationChangeLoop(m_dialogs); break;
+    case kFleetCheckin: m.FleetCheckin(m_dialogs); break;
+    case kFleetStart: m.FleetStartLoop(m_dialogs); break;
+    case kBoatFinish: m.BoatFinishLoop(m_dialogs); break;
     case kFirst: m.First(); break;
     case kPrevious: m.PreviousPage(); break;
     case kNextPage: m.NextPage(); break;
     case kLast: m.Last(); break;
     case kFind:
         if (!m.FindEnabled()) return;
-        m.Find(*this);
+        m.Find(m_dialogs);
         Show();
         (m.FoundFrameShown() ? m_edit[RaceEntryModel::kCurrentRow] : m_find)->setFocus();
         return;
@@ -311,13 +311,13 @@ void CRaceView::Run(int command)
 
 void CRaceView::EditRow(int row)
 {
-    m_model->EditRow(*this, row);
+    m_model->EditRow(m_dialogs, row);
     Show();
 }
 
 void CRaceView::InsertBelow(int row)
 {
-    m_model->InsertBelow(*this, row);
+    m_model->InsertBelow(m_dialogs, row);
     Show();
 }
 
@@ -402,14 +402,3 @@ QPushButton* CRaceView::Button(int command) const
 QString CRaceView::PosText() const { return m_pos->text(); }
 QString CRaceView::GroupText() const { return m_group->title(); }
 bool CRaceView::FoundFrameShown() const { return !m_foundFrame->isHidden(); }
-
-DialogEnd CRaceView::Finish(FinishDialogState& s, SRtable& ids) { return m_dialogs.Finish(s, ids); }
-bool CRaceView::Start(StartDialogState& s) { return m_dialogs.Start(s); }
-bool CRaceView::Change(ChangeDialogState& s, SRtable& ids, const SRtable& registrations)
-{
-    return m_dialogs.Change(s, ids, registrations);
-}
-bool CRaceView::Checkin(CheckinDialogState& s) { return m_dialogs.Checkin(s); }
-bool CRaceView::Properties(RacePropertiesState& s) { return m_dialogs.Properties(s); }
-bool CRaceView::Find(FindDialogState& s) { return m_dialogs.Find(s); }
-int CRaceView::ChooseFleet(const std::string& availability) { return m_dialogs.ChooseFleet(availability); }

@@ -5,7 +5,6 @@
 // RaceEntryModel's; the view shows it and runs the dialogs it asks for.
 
 #include "docview/CView.h"
-#include "race/RaceDialogs.h"
 #include "race/RaceEntryModel.h"
 #include "raceentry/RaceDialogBoxes.h"
 
@@ -23,7 +22,7 @@ class QScrollBar;
 class QToolBar;
 class RaceToolFrame;
 
-class CRaceView : public CView, public RaceDialogs {
+class CRaceView : public CView {
     Q_OBJECT
 public:
     // Commands of the window (its toolbar and keys).
@@ -79,15 +78,6 @@ public:
 
     // Closes a race document without asking (set by the application).
     static std::function<void(Document&)> closeDocument;
-
-    // RaceDialogs: the Qt dialogs.
-    DialogEnd Finish(FinishDialogState& s, SRtable& ids) override;
-    bool Start(StartDialogState& s) override;
-    bool Change(ChangeDialogState& s, SRtable& ids, const SRtable& registrations) override;
-    bool Checkin(CheckinDialogState& s) override;
-    bool Properties(RacePropertiesState& s) override;
-    bool Find(FindDialogState& s) override;
-    int ChooseFleet(const std::string& availability) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
